@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/gdiplus/control_gdiplus.h"
+#include "platform/panel/service_codes.h"
 
 namespace host {
 namespace {
@@ -147,8 +148,8 @@ bool Host::Settle(double timeoutSeconds) {
     for (auto& gauge : gauges_) {
         if (gauge->IsDisplay()) waiting.emplace_back(gauge.get(), gauge->pictureCount() + 2);
     }
-    const auto deadline = std::chrono::steady_clock::now() +
-                          std::chrono::duration<double>(timeoutSeconds);
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
     while (std::chrono::steady_clock::now() < deadline) {
         Frame();
         bool done = true;
@@ -185,7 +186,8 @@ void Host::Snapshot(const std::string& folder) const {
 
 GaugeInstance& Host::gauge(const std::string& name, const std::optional<std::string>& parameter) {
     for (auto& gauge : gauges_) {
-        if (gauge->entry().gauge == name && (!parameter || gauge->entry().parameter == *parameter)) {
+        if (gauge->entry().gauge == name &&
+            (!parameter || gauge->entry().parameter == *parameter)) {
             return *gauge;
         }
     }
