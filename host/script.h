@@ -15,12 +15,12 @@ namespace host {
 using ScriptCommand = std::function<void(Host& host, const std::string& args, std::ostream& out)>;
 
 class ScriptCommands {
-public:
+  public:
     ScriptCommands();  // every command of every area
     void Add(const std::string& name, ScriptCommand command);
     const ScriptCommand* Find(const std::string& name) const;
 
-private:
+  private:
     std::map<std::string, ScriptCommand> commands_;
 };
 
