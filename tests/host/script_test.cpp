@@ -33,6 +33,7 @@ TEST(Script, AFailureNamesItsLine) {
         {"frames two\n", "line 1: not a number: 'two'"},
         {"frames 1.5\n", "line 1: not a count: '1.5'"},
         {"snapshot\n", "line 1: snapshot needs a folder"},
+        {"print nothing\n", "line 1: nothing to print as 'nothing'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
