@@ -21,6 +21,15 @@ TEST(Script, TimeAdvancesTheClockAndCommentsAreSkipped) {
     EXPECT_DOUBLE_EQ(host.sim().clock, 3.5);
 }
 
+TEST(Script, PrintEventsListsWhatModulesSentSinceTheLastPrint) {
+    host::Host host;
+    host.sim().TriggerKeyEvent(0x1000D, 0);
+    host.sim().TriggerKeyEvent(0x10356, 0xFFFFFFFFu);
+    host.sim().SendKeyEvent(0x11111, 1);  // from another panel: not sent by a module
+    EXPECT_EQ(RunOn(host, "print events\n"), "EVENT 0x1000D 0\nEVENT 0x10356 4294967295\n");
+    EXPECT_EQ(RunOn(host, "print events\n"), "");
+}
+
 TEST(Script, AFailureNamesItsLine) {
     host::Host host;
     struct Case {
