@@ -2,6 +2,7 @@
 // one sixth of the em at both ends, is aligned by the format, wraps at the box's width (a newline
 // starts a new line) and is clipped to the box. A box of zero width or height does not limit
 // the text in that direction; the format's flags can turn wrapping and clipping off.
+#include <algorithm>
 #include <cwchar>
 
 #include "platform/gdiplus/gdiplus_graphics.h"
@@ -76,19 +77,17 @@ Status Graphics::DrawString(const WCHAR* string, INT length, const Font* font,
     }
     if (count == 0) return Ok;
 
-    cairo_t* cr = state_->cr;
-    PangoLayout* layout = detail::TextContext::ForThisThread().Layout(
-        cr, state_->textHint, font->resolved_, font->pixels_, font->style_);
-    const std::string text = detail::ToUtf8(string, count);
-    pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
-
     const double padding = font->pixels_ * kPaddingPerEm;
     const bool wraps =
         layoutRect.Width > 0 && (format.GetFormatFlags() & StringFormatFlagsNoWrap) == 0;
     const double lineWidth = wraps ? std::max(0.0, layoutRect.Width - 2 * padding) : 0.0;
-    pango_layout_set_width(layout, wraps ? static_cast<int>(lineWidth * PANGO_SCALE) : -1);
-    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
-    pango_layout_set_alignment(layout, LineAlignment(format.GetAlignment()));
+    const std::string text = detail::ToUtf8(string, count);
+    cairo_t* cr = state_->cr;
+    PangoLayout* layout = detail::TextContext::ForThisThread().Layout(
+        cr, state_->textHint,
+        {text, font->resolved_, font->pixels_, font->style_,
+         wraps ? static_cast<int>(lineWidth * PANGO_SCALE) : -1,
+         LineAlignment(format.GetAlignment())});
     PangoRectangle extent;
     pango_layout_get_extents(layout, nullptr, &extent);
     const double width = wraps ? lineWidth : static_cast<double>(extent.width) / PANGO_SCALE;

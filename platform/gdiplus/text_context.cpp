@@ -1,9 +1,12 @@
 // Linux GDI+: per-thread Pango state. Since a Pango font map is not meant to be shared between
-// threads, every thread that draws text gets its own, with one layout reused by all its texts.
+// threads, every thread that draws text gets its own. Displays draw the same labels every frame,
+// so the thread keeps its most recent layouts, already shaped and broken into lines.
 #include "platform/gdiplus/text_context.h"
 
 namespace Gdiplus::detail {
 namespace {
+
+constexpr std::size_t kKeptLayouts = 256;
 
 void ApplyHint(cairo_font_options_t* options, TextRenderingHint hint) {
     switch (hint) {
@@ -25,6 +28,20 @@ void ApplyHint(cairo_font_options_t* options, TextRenderingHint hint) {
     }
 }
 
+bool SameShape(const cairo_matrix_t& a, const cairo_matrix_t& b) {
+    return a.xx == b.xx && a.yx == b.yx && a.xy == b.xy && a.yy == b.yy;
+}
+
+std::string Key(const TextSpec& spec) {
+    std::string key = spec.text;
+    key += '\0';
+    key += spec.family;
+    key += '\0';
+    key += std::to_string(spec.pixels) + ' ' + std::to_string(spec.style) + ' ' +
+           std::to_string(spec.width) + ' ' + std::to_string(spec.alignment);
+    return key;
+}
+
 }  // namespace
 
 TextContext& TextContext::ForThisThread() {
@@ -33,25 +50,39 @@ TextContext& TextContext::ForThisThread() {
 }
 
 TextContext::TextContext()
-    : fontMap_(pango_cairo_font_map_new()),
-      context_(pango_font_map_create_context(fontMap_)),
-      layout_(nullptr) {
+    : fontMap_(pango_cairo_font_map_new()), context_(pango_font_map_create_context(fontMap_)) {
     SetHint(hint_);
-    layout_ = pango_layout_new(context_);
 }
 
 TextContext::~TextContext() {
-    g_object_unref(layout_);
+    for (Entry& entry : recent_) g_object_unref(entry.layout);
     g_object_unref(context_);
     g_object_unref(fontMap_);
 }
 
-PangoLayout* TextContext::Layout(cairo_t* cr, TextRenderingHint hint, const std::string& family,
-                                 double pixels, INT style) {
+PangoLayout* TextContext::Layout(cairo_t* cr, TextRenderingHint hint, const TextSpec& spec) {
     if (hint != hint_) SetHint(hint);
-    pango_cairo_update_layout(cr, layout_);
-    SetFont(family, pixels, style);
-    return layout_;
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    if (!updated_ || !SameShape(matrix, shape_)) {
+        pango_cairo_update_context(cr, context_);
+        shape_ = matrix;
+        updated_ = true;
+    }
+    std::string key = Key(spec);
+    auto found = index_.find(key);
+    if (found != index_.end()) {
+        recent_.splice(recent_.begin(), recent_, found->second);
+        return recent_.front().layout;
+    }
+    if (recent_.size() == kKeptLayouts) {
+        g_object_unref(recent_.back().layout);
+        index_.erase(recent_.back().key);
+        recent_.pop_back();
+    }
+    recent_.push_front({std::move(key), NewLayout(spec)});
+    index_.emplace(recent_.front().key, recent_.begin());
+    return recent_.front().layout;
 }
 
 void TextContext::SetHint(TextRenderingHint hint) {
@@ -60,23 +91,25 @@ void TextContext::SetHint(TextRenderingHint hint) {
     ApplyHint(options, hint);
     pango_cairo_context_set_font_options(context_, options);
     cairo_font_options_destroy(options);
-    if (layout_ != nullptr) pango_layout_context_changed(layout_);
+    updated_ = false;
 }
 
-void TextContext::SetFont(const std::string& family, double pixels, INT style) {
-    if (family == family_ && pixels == pixels_ && style == style_) return;
-    family_ = family;
-    pixels_ = pixels;
-    style_ = style;
+PangoLayout* TextContext::NewLayout(const TextSpec& spec) {
+    PangoLayout* layout = pango_layout_new(context_);
     PangoFontDescription* description = pango_font_description_new();
-    pango_font_description_set_family(description, family.c_str());
-    pango_font_description_set_absolute_size(description, pixels * PANGO_SCALE);
+    pango_font_description_set_family(description, spec.family.c_str());
+    pango_font_description_set_absolute_size(description, spec.pixels * PANGO_SCALE);
     pango_font_description_set_weight(
-        description, (style & FontStyleBold) != 0 ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+        description, (spec.style & FontStyleBold) != 0 ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_style(
-        description, (style & FontStyleItalic) != 0 ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-    pango_layout_set_font_description(layout_, description);
+        description, (spec.style & FontStyleItalic) != 0 ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    pango_layout_set_font_description(layout, description);
     pango_font_description_free(description);
+    pango_layout_set_text(layout, spec.text.data(), static_cast<int>(spec.text.size()));
+    pango_layout_set_width(layout, spec.width);
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_alignment(layout, spec.alignment);
+    return layout;
 }
 
 }  // namespace Gdiplus::detail
