@@ -1,4 +1,6 @@
 #include "module_core/value_cache.h"
 
-// The cache's fields arrive with the value cache change; until then there is nothing to refresh.
+constinit SimValueCache simValueCache;
+
+// The refresh arrives with its own change; until then the cache keeps its zeros.
 void RefreshSimVariables() {}
