@@ -27,8 +27,10 @@ ENUM FSAPI AircraftVarEnum(PCSTRINGZ name) {
 }
 ENUM FSAPI UnitsEnum(PCSTRINGZ name) { return name ? S().aircraft().UnitEnum(name) : -1; }
 
-// An unknown calculator code gives no result.
-BOOL FSAPI ExecuteCalculatorCode(PCSTRINGZ, FLOAT64*, SINT32*, PCSTRINGZ*) { return FALSE; }
+BOOL FSAPI ExecuteCalculatorCode(PCSTRINGZ code, FLOAT64* number, SINT32* integer,
+                                 PCSTRINGZ* text) {
+    return S().calculator().Execute(code, number, integer, text);
+}
 
 void FSAPI LookupVar(MODULE_VAR* var) {
     if (var != nullptr) var->var_value = 0.0;

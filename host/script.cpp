@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 namespace host {
-namespace {
 
 std::string Trim(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r");
@@ -12,9 +11,10 @@ std::string Trim(const std::string& text) {
     return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
-}  // namespace
-
-ScriptCommands::ScriptCommands() { AddCoreCommands(*this); }
+ScriptCommands::ScriptCommands() {
+    AddCoreCommands(*this);
+    AddVarsCommands(*this);
+}
 
 void ScriptCommands::Add(const std::string& name, ScriptCommand command) {
     commands_[name] = std::move(command);

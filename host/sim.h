@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/aircraft_vars.h"
+#include "host/calculator.h"
 #include "platform/panel/panel_services.h"
 
 namespace host {
@@ -43,6 +44,8 @@ public:
     void SetNamedVariable(const std::string& name, double value);
 
     AircraftVars& aircraft() { return aircraft_; }
+    // Runs on the aircraft's texts and `clock`.
+    Calculator& calculator() { return calculator_; }
 
     // Key events: handlers registered by modules; events triggered by modules are recorded and
     // routed to every handler, as are events sent from outside (other panels, the simulator).
@@ -68,6 +71,7 @@ private:
     std::vector<std::pair<GAUGE_KEY_EVENT_HANDLER, void*>> keyHandlers_;
     std::vector<SentKeyEvent> sentKeyEvents_;
     AircraftVars aircraft_;
+    Calculator calculator_{aircraft_, clock};
     PANELS services_{};
 };
 
