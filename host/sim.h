@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/aircraft_vars.h"
+#include "host/fsuipc_peer.h"
 #include "platform/panel/panel_services.h"
 
 namespace host {
@@ -44,6 +45,9 @@ public:
 
     AircraftVars& aircraft() { return aircraft_; }
 
+    // FSUIPC's window and offsets.
+    FsuipcPeer& fsuipc() { return fsuipc_; }
+
     // Key events: handlers registered by modules; events triggered by modules are recorded and
     // routed to every handler, as are events sent from outside (other panels, the simulator).
     void RegisterKeyHandler(GAUGE_KEY_EVENT_HANDLER handler, void* userdata);
@@ -68,6 +72,7 @@ private:
     std::vector<std::pair<GAUGE_KEY_EVENT_HANDLER, void*>> keyHandlers_;
     std::vector<SentKeyEvent> sentKeyEvents_;
     AircraftVars aircraft_;
+    FsuipcPeer fsuipc_;
     PANELS services_{};
 };
 
