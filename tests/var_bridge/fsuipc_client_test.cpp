@@ -1,22 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstring>
 #include <vector>
 
 #include "host/fsuipc_peer.h"
 #include "var_bridge/fsuipc_block.h"
+#include "tests/var_bridge/test_bytes.h"
 #include "var_bridge/fsuipc_client.h"
 
 namespace {
 
 using host::FsuipcMode;
-
-std::vector<BYTE> Bytes(DWORD word, std::size_t size = 4) {
-    std::vector<BYTE> bytes(size);
-    std::memcpy(bytes.data(), &word, size);
-    return bytes;
-}
 
 class FsuipcClientTest : public ::testing::Test {
   protected:
@@ -96,9 +90,9 @@ TEST_F(FsuipcClientTest, OpenSendsTheVersionRequestsByteForByte) {
     ASSERT_EQ(blocks.size(), 1u);
     EXPECT_EQ(blocks[0].length, 54u);
     const std::vector<host::FsuipcRecordSeen> expected{
-        {FSUIPC_RECORD_READ, FSUIPC_VERSION, Bytes(host::FsuipcPeer::kDefaultVersion)},
-        {FSUIPC_RECORD_READ, FSUIPC_SIM_VERSION, Bytes(host::FsuipcPeer::kDefaultSimulatorWord)},
-        {FSUIPC_RECORD_WRITE, FSUIPC_CLIENT_VERSION, Bytes(1200, 2)},
+        {FSUIPC_RECORD_READ, FSUIPC_VERSION, BytesOf(host::FsuipcPeer::kDefaultVersion)},
+        {FSUIPC_RECORD_READ, FSUIPC_SIM_VERSION, BytesOf(host::FsuipcPeer::kDefaultSimulatorWord)},
+        {FSUIPC_RECORD_WRITE, FSUIPC_CLIENT_VERSION, BytesOf(WORD{1200})},
     };
     EXPECT_EQ(blocks[0].records, expected);
 
@@ -273,7 +267,7 @@ TEST_F(FsuipcClientTest, RecordsAreCarriedOutInTheOrderQueued) {
     DWORD before = 0;
     DWORD after = 0;
     ASSERT_EQ(Read(0x2000, 4, &before), FSUIPC_RESULT_OK);
-    ASSERT_EQ(Write(0x2000, Bytes(0x12345678)), FSUIPC_RESULT_OK);
+    ASSERT_EQ(Write(0x2000, BytesOf(DWORD{0x12345678})), FSUIPC_RESULT_OK);
     ASSERT_EQ(Read(0x2000, 4, &after), FSUIPC_RESULT_OK);
     ASSERT_EQ(Process(), FSUIPC_RESULT_OK);
     EXPECT_EQ(before, 0u);
