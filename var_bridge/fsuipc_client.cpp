@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <utility>
+#include <cstring>
 
 #include "var_bridge/fsuipc_block.h"
 
@@ -21,7 +21,7 @@ constexpr DWORD kWriteReserve = sizeof(FsuipcWriteRecord) + 8;
 constexpr std::size_t kMaxPendingReads =
     (FSUIPC_MAX_BLOCK_SIZE - FSUIPC_CALLER_WORD_SIZE - kReadReserve) / sizeof(FsuipcReadRecord) + 1;
 
-// The one link. blockStart null means closed.
+// The one fsuipcLink. blockStart null means closed.
 struct FsuipcLink {
     HWND peerWindow = nullptr;
     BYTE* blockStart = nullptr;
@@ -40,7 +40,8 @@ struct PendingRead {
     void* destination;
 };
 
-FsuipcLink link;
+// Module-wide state, written and read on the panel thread only.
+FsuipcLink fsuipcLink;
 std::array<PendingRead, kMaxPendingReads> pendingReads;
 std::size_t pendingReadCount = 0;
 
@@ -55,15 +56,15 @@ BOOL Succeed(DWORD* result) {
 }
 
 std::size_t UsedBytes() {
-    return static_cast<std::size_t>(link.blockNext - link.blockStart);
+    return static_cast<std::size_t>(fsuipcLink.blockNext - fsuipcLink.blockStart);
 }
 
 bool Fits(DWORD size, DWORD reserve) {
-    return std::uint64_t{UsedBytes()} + size + reserve <= link.blockCapacity;
+    return std::uint64_t{UsedBytes()} + size + reserve <= fsuipcLink.blockCapacity;
 }
 
 void EmptyQueue() {
-    link.blockNext = link.blockStart + FSUIPC_CALLER_WORD_SIZE;
+    fsuipcLink.blockNext = fsuipcLink.blockStart + FSUIPC_CALLER_WORD_SIZE;
     pendingReadCount = 0;
 }
 
@@ -97,7 +98,7 @@ void Deliver(const PendingRead& read, const BYTE* data) {
 // longer lies where it was queued, or reaches past the records, ends the walk; an unknown kind is
 // overwritten with the end word.
 void DeliverReads(std::size_t recordsEnd, std::size_t readCount) {
-    BYTE* const block = link.blockStart;
+    BYTE* const block = fsuipcLink.blockStart;
     std::size_t at = FSUIPC_CALLER_WORD_SIZE;
     std::size_t readIndex = 0;
     while (at < recordsEnd) {
@@ -122,9 +123,10 @@ void DeliverReads(std::size_t recordsEnd, std::size_t readCount) {
 
 bool ExchangeVersions(DWORD* result) {
     const WORD clientVersion = clientLibraryVersion;
-    return FsuipcRead(FSUIPC_VERSION, sizeof link.fsuipcVersion, &link.fsuipcVersion, result) &&
-           FsuipcRead(FSUIPC_SIM_VERSION, sizeof link.simulatorVersion, &link.simulatorVersion,
+    return FsuipcRead(FSUIPC_VERSION, sizeof fsuipcLink.fsuipcVersion, &fsuipcLink.fsuipcVersion,
                       result) &&
+           FsuipcRead(FSUIPC_SIM_VERSION, sizeof fsuipcLink.simulatorVersion,
+                      &fsuipcLink.simulatorVersion, result) &&
            FsuipcWrite(FSUIPC_CLIENT_VERSION, sizeof clientVersion, &clientVersion, result) &&
            FsuipcProcess(result);
 }
@@ -137,61 +139,61 @@ BOOL FailOpen(DWORD* result, FsuipcResult code) {
 }  // namespace
 
 BOOL FsuipcOpen(DWORD requestedSimulator, DWORD* result, BYTE* buffer, DWORD bufferSize) {
-    if (link.blockStart != nullptr) return Fail(result, FSUIPC_RESULT_ALREADY_OPEN);
+    if (fsuipcLink.blockStart != nullptr) return Fail(result, FSUIPC_RESULT_ALREADY_OPEN);
     if (buffer == nullptr || bufferSize < FSUIPC_MIN_BUFFER_SIZE) {
         return Fail(result, FSUIPC_RESULT_BAD_BUFFER);
     }
-    link.fsuipcVersion = 0;
-    link.simulatorVersion = 0;
-    link.peerWindow = FindWindowExA(nullptr, nullptr, kPeerWindowClass, nullptr);
-    if (link.peerWindow == nullptr) return Fail(result, FSUIPC_RESULT_NO_PEER);
-    link.blockCapacity = std::min(bufferSize, FSUIPC_MAX_BLOCK_SIZE);
-    link.blockStart = buffer;
+    fsuipcLink.fsuipcVersion = 0;
+    fsuipcLink.simulatorVersion = 0;
+    fsuipcLink.peerWindow = FindWindowExA(nullptr, nullptr, kPeerWindowClass, nullptr);
+    if (fsuipcLink.peerWindow == nullptr) return Fail(result, FSUIPC_RESULT_NO_PEER);
+    fsuipcLink.blockCapacity = std::min(bufferSize, FSUIPC_MAX_BLOCK_SIZE);
+    fsuipcLink.blockStart = buffer;
     EmptyQueue();
     if (!ExchangeVersions(result)) {
         FsuipcClose();
         return FALSE;
     }
-    if (link.fsuipcVersion < FSUIPC_MIN_VERSION ||
-        (link.simulatorVersion >> 16) != FSUIPC_SIM_TAG) {
+    if (fsuipcLink.fsuipcVersion < FSUIPC_MIN_VERSION ||
+        (fsuipcLink.simulatorVersion >> 16) != FSUIPC_SIM_TAG) {
         return FailOpen(result, FSUIPC_RESULT_PEER_VERSION);
     }
-    link.simulatorVersion &= 0xFFFF;
-    if (requestedSimulator != 0 && requestedSimulator != link.simulatorVersion) {
+    fsuipcLink.simulatorVersion &= 0xFFFF;
+    if (requestedSimulator != 0 && requestedSimulator != fsuipcLink.simulatorVersion) {
         return FailOpen(result, FSUIPC_RESULT_WRONG_SIMULATOR);
     }
     return Succeed(result);
 }
 
 BOOL FsuipcRead(DWORD offset, DWORD size, void* destination, DWORD* result) {
-    if (link.blockStart == nullptr) return Fail(result, FSUIPC_RESULT_NOT_OPEN);
+    if (fsuipcLink.blockStart == nullptr) return Fail(result, FSUIPC_RESULT_NOT_OPEN);
     if (!Fits(size, kReadReserve)) return Fail(result, FSUIPC_RESULT_BLOCK_FULL);
-    StoreRecordHead(link.blockNext, FsuipcReadRecord{FSUIPC_RECORD_READ, offset, size,
-                                                     DestinationWord(destination)});
-    std::memset(link.blockNext + sizeof(FsuipcReadRecord), 0, size);
+    StoreRecordHead(fsuipcLink.blockNext, FsuipcReadRecord{FSUIPC_RECORD_READ, offset, size,
+                                                           DestinationWord(destination)});
+    std::memset(fsuipcLink.blockNext + sizeof(FsuipcReadRecord), 0, size);
     pendingReads[pendingReadCount++] = {UsedBytes(), size, destination};
-    link.blockNext += sizeof(FsuipcReadRecord) + size;
+    fsuipcLink.blockNext += sizeof(FsuipcReadRecord) + size;
     return Succeed(result);
 }
 
 BOOL FsuipcWrite(DWORD offset, DWORD size, const void* source, DWORD* result) {
-    if (link.blockStart == nullptr) return Fail(result, FSUIPC_RESULT_NOT_OPEN);
+    if (fsuipcLink.blockStart == nullptr) return Fail(result, FSUIPC_RESULT_NOT_OPEN);
     if (!Fits(size, kWriteReserve)) return Fail(result, FSUIPC_RESULT_BLOCK_FULL);
-    StoreRecordHead(link.blockNext, FsuipcWriteRecord{FSUIPC_RECORD_WRITE, offset, size});
-    if (size != 0) std::memcpy(link.blockNext + sizeof(FsuipcWriteRecord), source, size);
-    link.blockNext += sizeof(FsuipcWriteRecord) + size;
+    StoreRecordHead(fsuipcLink.blockNext, FsuipcWriteRecord{FSUIPC_RECORD_WRITE, offset, size});
+    if (size != 0) std::memcpy(fsuipcLink.blockNext + sizeof(FsuipcWriteRecord), source, size);
+    fsuipcLink.blockNext += sizeof(FsuipcWriteRecord) + size;
     return Succeed(result);
 }
 
 BOOL FsuipcProcess(DWORD* result) {
-    if (link.blockStart == nullptr) return Fail(result, FSUIPC_RESULT_NOT_OPEN);
+    if (fsuipcLink.blockStart == nullptr) return Fail(result, FSUIPC_RESULT_NOT_OPEN);
     const std::size_t recordsEnd = UsedBytes();
     if (recordsEnd <= FSUIPC_CALLER_WORD_SIZE) return Fail(result, FSUIPC_RESULT_NOTHING_QUEUED);
-    StoreBlockWord(link.blockNext, FSUIPC_RECORD_END);
-    StoreBlockWord(link.blockStart, CallerAddressWord());
-    const LRESULT answer =
-        SendMessageA(link.peerWindow, FSUIPC_REQUEST_MESSAGE, recordsEnd - FSUIPC_CALLER_WORD_SIZE,
-                     reinterpret_cast<LPARAM>(link.blockStart));
+    StoreBlockWord(fsuipcLink.blockNext, FSUIPC_RECORD_END);
+    StoreBlockWord(fsuipcLink.blockStart, CallerAddressWord());
+    const LRESULT answer = SendMessageA(fsuipcLink.peerWindow, FSUIPC_REQUEST_MESSAGE,
+                                        recordsEnd - FSUIPC_CALLER_WORD_SIZE,
+                                        reinterpret_cast<LPARAM>(fsuipcLink.blockStart));
     const std::size_t readCount = pendingReadCount;
     EmptyQueue();
     if (answer != FSUIPC_ANSWER_DONE) return Fail(result, FSUIPC_RESULT_SEND_FAILED);
@@ -200,6 +202,6 @@ BOOL FsuipcProcess(DWORD* result) {
 }
 
 void FsuipcClose() {
-    link.peerWindow = nullptr;
-    link.blockStart = nullptr;
+    fsuipcLink.peerWindow = nullptr;
+    fsuipcLink.blockStart = nullptr;
 }
