@@ -55,7 +55,7 @@ void AddFsuipcCommands(ScriptCommands& commands) {
         if (mode == kModes.end()) throw std::runtime_error("usage: fsuipc on|off|old|fail");
         host.sim().fsuipc().SetMode(mode->second);
     });
-    commands.Add("print", PrintOffset);
+    commands.AddPrint("offset", PrintOffset);
 }
 
 }  // namespace host
