@@ -10,6 +10,7 @@
 
 #include "host/aircraft_vars.h"
 #include "host/calculator.h"
+#include "host/fsuipc_peer.h"
 #include "platform/panel/panel_services.h"
 
 namespace host {
@@ -50,6 +51,9 @@ class Sim {
     // Runs on the aircraft's texts and `clock`.
     Calculator& calculator() { return calculator_; }
 
+    // FSUIPC's window and offsets.
+    FsuipcPeer& fsuipc() { return fsuipc_; }
+
     // Key events: handlers registered by modules; events triggered by modules are recorded and
     // routed to every handler, as are events sent from outside (other panels, the simulator).
     void RegisterKeyHandler(GAUGE_KEY_EVENT_HANDLER handler, void* userdata);
@@ -76,6 +80,7 @@ class Sim {
     std::vector<SentKeyEvent> sentKeyEvents_;
     AircraftVars aircraft_;
     Calculator calculator_{aircraft_, clock};
+    FsuipcPeer fsuipc_;
     PANELS services_{};
 };
 
