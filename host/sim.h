@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -36,8 +37,8 @@ class Sim {
     static Sim& Current();
 
     // Named panel variables. Registering a known name returns its id.
-    ID RegisterNamedVariable(const std::string& name);
-    ID CheckNamedVariable(const std::string& name) const;  // -1 when unknown
+    ID RegisterNamedVariable(std::string_view name);
+    ID CheckNamedVariable(std::string_view name) const;  // -1 when unknown
     double NamedVariable(ID id) const;                     // 0 when unknown
     double ReadNamedVariable(ID id);                       // a module's read: counted
     void SetNamedVariable(ID id, double value);
@@ -73,7 +74,7 @@ class Sim {
     PANELS* services() { return &services_; }
 
   private:
-    std::map<std::string, ID> namedIds_;
+    std::map<std::string, ID, std::less<>> namedIds_;
     std::vector<std::pair<std::string, double>> namedValues_;  // by id - kFirstNamedId
     std::map<ID, int> readCounts_;
     std::vector<std::pair<GAUGE_KEY_EVENT_HANDLER, void*>> keyHandlers_;
