@@ -1,0 +1,70 @@
+// Feeds the trace module's key-event handler records of 9 bytes: event number and event data
+// (little-endian), then an action byte whose bits click the toggle (1), click reset (2) or set
+// a non-empty gauge parameter (4) before the event. Each input starts from a reset log in a
+// folder of its own.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "key_trace/key_event_handler.h"
+#include "key_trace/trace_clicks.h"
+#include "key_trace/trace_gauge.h"
+#include "key_trace/trace_module.h"
+#include "key_trace/trace_panel.h"
+#include "platform/panel/service_codes.h"
+
+namespace {
+
+constexpr std::size_t kRecordSize = 9;
+
+void FSAPI KeepHandler(GAUGE_KEY_EVENT_HANDLER, PVOID_PANEL) {}
+
+BOOL FSAPI AnswerCalculatorCode(PCSTRINGZ, FLOAT64*, SINT32*, PCSTRINGZ* text) {
+    *text = "Fuzz Aircraft";
+    return TRUE;
+}
+
+PANELS services = [] {
+    PANELS table{};
+    table.register_key_event_handler = KeepHandler;
+    table.unregister_key_event_handler = KeepHandler;
+    table.execute_calculator_code = AnswerCalculatorCode;
+    return table;
+}();
+
+std::uint32_t Word(const std::uint8_t* bytes) {
+    return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+}
+
+void SetParameter(const char* text) {
+    static char parameter[8];
+    std::strncpy(parameter, text, sizeof parameter - 1);
+    GAUGEHDR gauge{};
+    gauge.parameters = parameter;
+    TraceGaugeCallback(&gauge, PANEL_SERVICE_PRE_UPDATE, 0);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    char folder[] = "/tmp/trace_handler_fuzz.XXXXXX";
+    if (mkdtemp(folder) == nullptr || chdir(folder) != 0) std::abort();
+    ImportTable.PANELSentry.fnptr = &services;
+    TraceModuleInit();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    ResetLog(nullptr, 0);
+    for (; size >= kRecordSize; data += kRecordSize, size -= kRecordSize) {
+        const std::uint8_t action = data[8];
+        if (action & 1) ToggleLogging(nullptr, 0);
+        if (action & 2) ResetLog(nullptr, 0);
+        if (action & 4) SetParameter("1");
+        TraceKeyEventHandler(Word(data), Word(data + 4), nullptr);
+    }
+    return 0;
+}
