@@ -1,4 +1,5 @@
 #include <mutex>
+#include <utility>
 
 #include "platform/debug_report.h"
 #include "platform/win32/control_assertions.h"

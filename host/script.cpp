@@ -1,0 +1,65 @@
+#include "host/script.h"
+
+#include <istream>
+#include <stdexcept>
+
+namespace host {
+namespace {
+
+std::string Trim(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+}  // namespace
+
+ScriptCommands::ScriptCommands() { AddCoreCommands(*this); }
+
+void ScriptCommands::Add(const std::string& name, ScriptCommand command) {
+    commands_[name] = std::move(command);
+}
+
+const ScriptCommand* ScriptCommands::Find(const std::string& name) const {
+    auto found = commands_.find(name);
+    return found == commands_.end() ? nullptr : &found->second;
+}
+
+double ParseNumber(const std::string& text) {
+    try {
+        std::size_t used = 0;
+        const double value = std::stod(text, &used);
+        if (used == text.size()) return value;
+    } catch (const std::logic_error&) {
+    }
+    throw std::runtime_error("not a number: '" + text + "'");
+}
+
+int ParseCount(const std::string& text) {
+    const double value = ParseNumber(text);
+    if (value < 0 || value != static_cast<int>(value)) {
+        throw std::runtime_error("not a count: '" + text + "'");
+    }
+    return static_cast<int>(value);
+}
+
+void RunScript(Host& host, std::istream& script, std::ostream& out) {
+    const ScriptCommands commands;
+    std::string line;
+    for (int number = 1; std::getline(script, line); ++number) {
+        line = Trim(line.substr(0, line.find('#')));
+        if (line.empty()) continue;
+        const auto space = line.find_first_of(" \t");
+        const std::string name = line.substr(0, space);
+        const std::string args = space == std::string::npos ? "" : Trim(line.substr(space));
+        const ScriptCommand* command = commands.Find(name);
+        try {
+            if (command == nullptr) throw std::runtime_error("unknown command '" + name + "'");
+            (*command)(host, args, out);
+        } catch (const std::exception& error) {
+            throw std::runtime_error("line " + std::to_string(number) + ": " + error.what());
+        }
+    }
+}
+
+}  // namespace host

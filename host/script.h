@@ -1,0 +1,37 @@
+// Scenario scripts: one command a line, '#' starts a comment. Panel thread only.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <string>
+
+#include "host/host.h"
+
+namespace host {
+
+// A command gets the rest of its line (trimmed) and writes what it prints to `out`.
+// It throws std::runtime_error when its arguments are wrong.
+using ScriptCommand = std::function<void(Host& host, const std::string& args, std::ostream& out)>;
+
+class ScriptCommands {
+public:
+    ScriptCommands();  // every command of every area
+    void Add(const std::string& name, ScriptCommand command);
+    const ScriptCommand* Find(const std::string& name) const;
+
+private:
+    std::map<std::string, ScriptCommand> commands_;
+};
+
+// Runs every line; throws std::runtime_error naming the line number on the first failure.
+void RunScript(Host& host, std::istream& script, std::ostream& out);
+
+// Argument helpers for commands.
+double ParseNumber(const std::string& text);
+int ParseCount(const std::string& text);
+
+// The areas' command sets.
+void AddCoreCommands(ScriptCommands& commands);
+
+}  // namespace host

@@ -1,0 +1,74 @@
+// The simulated simulator's state that the panel services read and write.
+// Panel thread only (the thread that drives the host).
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/aircraft_vars.h"
+#include "platform/panel/panel_services.h"
+
+namespace host {
+
+struct SentKeyEvent {
+    ID32 id;
+    UINT32 data;
+};
+
+struct ElementCall {
+    std::string routine;  // "query", "install", "initialize", "update", "generate", "plot", "kill"
+    ELEMENT_HEADER* element;
+};
+
+class Sim {
+public:
+    Sim();
+    ~Sim();
+    Sim(const Sim&) = delete;
+    Sim& operator=(const Sim&) = delete;
+
+    // The Sim that the panel services of every loaded module reach.
+    static Sim& Current();
+
+    // Named panel variables. Registering a known name returns its id.
+    ID RegisterNamedVariable(const std::string& name);
+    ID CheckNamedVariable(const std::string& name) const;  // -1 when unknown
+    double NamedVariable(ID id) const;                     // 0 when unknown
+    void SetNamedVariable(ID id, double value);
+    // By name, registering the name when it is new.
+    double NamedVariable(const std::string& name);
+    void SetNamedVariable(const std::string& name, double value);
+
+    AircraftVars& aircraft() { return aircraft_; }
+
+    // Key events: handlers registered by modules; events triggered by modules are recorded and
+    // routed to every handler, as are events sent from outside (other panels, the simulator).
+    void RegisterKeyHandler(GAUGE_KEY_EVENT_HANDLER handler, void* userdata);
+    void UnregisterKeyHandler(GAUGE_KEY_EVENT_HANDLER handler, void* userdata);
+    void TriggerKeyEvent(ID32 id, UINT32 data);  // from a module: recorded, then routed
+    void SendKeyEvent(ID32 id, UINT32 data);     // from outside: routed only
+    std::size_t KeyHandlerCount() const { return keyHandlers_.size(); }
+    // Events triggered by modules since the last call.
+    std::vector<SentKeyEvent> TakeSentKeyEvents();
+
+    // Simulation clock in seconds.
+    double clock = 0.0;
+
+    // Element-list routines the modules called, oldest first.
+    std::vector<ElementCall> elementCalls;
+
+    PANELS* services() { return &services_; }
+
+private:
+    std::map<std::string, ID> namedIds_;
+    std::vector<std::pair<std::string, double>> namedValues_;  // by id - kFirstNamedId
+    std::vector<std::pair<GAUGE_KEY_EVENT_HANDLER, void*>> keyHandlers_;
+    std::vector<SentKeyEvent> sentKeyEvents_;
+    AircraftVars aircraft_;
+    PANELS services_{};
+};
+
+}  // namespace host

@@ -1,0 +1,139 @@
+// Linux GDI+: a Graphics on a device context, its quality settings, Clear and transforms.
+#include "platform/gdiplus/gdiplus_graphics.h"
+
+#include <numbers>
+
+#include "platform/gdiplus/graphics_state.h"
+
+namespace Gdiplus {
+namespace {
+
+bool ValidOrder(MatrixOrder order) {
+    return order == MatrixOrderPrepend || order == MatrixOrderAppend;
+}
+
+// Prepending makes the step act on the drawn points first; appending makes it act last.
+void Compose(detail::GraphicsState& state, const cairo_matrix_t& step, MatrixOrder order) {
+    cairo_matrix_t& world = state.world;
+    if (order == MatrixOrderPrepend) {
+        cairo_matrix_multiply(&world, &step, &world);
+    } else {
+        cairo_matrix_multiply(&world, &world, &step);
+    }
+    detail::ApplyWorld(state);
+}
+
+}  // namespace
+
+Graphics::Graphics(HDC hdc) : state_(nullptr) {
+    if (hdc == nullptr) {
+        status_.Set(InvalidParameter);
+        return;
+    }
+    state_ = new detail::GraphicsState;
+    state_->dc = hdc;
+    state_->cr = cairo_create(hdc->surface);
+    cairo_matrix_init_identity(&state_->world);
+    detail::ApplyWorld(*state_);
+    cairo_set_antialias(state_->cr, CAIRO_ANTIALIAS_NONE);
+}
+
+Graphics::~Graphics() {
+    if (state_ == nullptr) return;
+    cairo_destroy(state_->cr);
+    delete state_;
+}
+
+Status Graphics::SetSmoothingMode(SmoothingMode smoothingMode) {
+    if (state_ == nullptr || smoothingMode < SmoothingModeDefault ||
+        smoothingMode > SmoothingModeAntiAlias8x8) {
+        return status_.Set(InvalidParameter);
+    }
+    state_->smoothing = smoothingMode;
+    const bool smooth = smoothingMode == SmoothingModeHighQuality ||
+                        smoothingMode == SmoothingModeAntiAlias ||
+                        smoothingMode == SmoothingModeAntiAlias8x8;
+    cairo_set_antialias(state_->cr, smooth ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
+    return Ok;
+}
+
+SmoothingMode Graphics::GetSmoothingMode() const {
+    return state_ == nullptr ? SmoothingModeInvalid : state_->smoothing;
+}
+
+Status Graphics::SetTextRenderingHint(TextRenderingHint newMode) {
+    if (state_ == nullptr || newMode < TextRenderingHintSystemDefault ||
+        newMode > TextRenderingHintClearTypeGridFit) {
+        return status_.Set(InvalidParameter);
+    }
+    state_->textHint = newMode;
+    return Ok;
+}
+
+TextRenderingHint Graphics::GetTextRenderingHint() const {
+    return state_ == nullptr ? TextRenderingHintSystemDefault : state_->textHint;
+}
+
+Status Graphics::SetCompositingMode(CompositingMode compositingMode) {
+    if (state_ == nullptr || compositingMode < CompositingModeSourceOver ||
+        compositingMode > CompositingModeSourceCopy) {
+        return status_.Set(InvalidParameter);
+    }
+    state_->compositing = compositingMode;
+    return Ok;
+}
+
+CompositingMode Graphics::GetCompositingMode() const {
+    return state_ == nullptr ? CompositingModeSourceOver : state_->compositing;
+}
+
+Status Graphics::SetInterpolationMode(InterpolationMode interpolationMode) {
+    if (state_ == nullptr || interpolationMode < InterpolationModeDefault ||
+        interpolationMode > InterpolationModeHighQualityBicubic) {
+        return status_.Set(InvalidParameter);
+    }
+    state_->interpolation = interpolationMode;
+    return Ok;
+}
+
+InterpolationMode Graphics::GetInterpolationMode() const {
+    return state_ == nullptr ? InterpolationModeInvalid : state_->interpolation;
+}
+
+Status Graphics::Clear(const Color& color) {
+    if (state_ == nullptr) return status_.Set(InvalidParameter);
+    if (auto* call = detail::Record(*state_, "Clear")) call->argb = color.GetValue();
+    cairo_t* cr = state_->cr;
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    detail::SetSource(cr, color.GetValue());
+    cairo_paint(cr);
+    return Ok;
+}
+
+Status Graphics::TranslateTransform(REAL dx, REAL dy, MatrixOrder order) {
+    if (state_ == nullptr || !ValidOrder(order)) return status_.Set(InvalidParameter);
+    if (auto* call = detail::Record(*state_, "TranslateTransform")) call->args = {dx, dy};
+    cairo_matrix_t step;
+    cairo_matrix_init_translate(&step, dx, dy);
+    Compose(*state_, step, order);
+    return Ok;
+}
+
+Status Graphics::RotateTransform(REAL angle, MatrixOrder order) {
+    if (state_ == nullptr || !ValidOrder(order)) return status_.Set(InvalidParameter);
+    if (auto* call = detail::Record(*state_, "RotateTransform")) call->args = {angle};
+    cairo_matrix_t step;
+    cairo_matrix_init_rotate(&step, angle * std::numbers::pi / 180.0);
+    Compose(*state_, step, order);
+    return Ok;
+}
+
+Status Graphics::ResetTransform() {
+    if (state_ == nullptr) return status_.Set(InvalidParameter);
+    detail::Record(*state_, "ResetTransform");
+    cairo_matrix_init_identity(&state_->world);
+    detail::ApplyWorld(*state_);
+    return Ok;
+}
+
+}  // namespace Gdiplus

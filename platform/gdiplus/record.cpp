@@ -1,0 +1,165 @@
+// Linux GDI+: the drawing-call record of a device context and the matching helpers for tests.
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+#include "platform/gdiplus/device_context.h"
+#include "platform/gdiplus/utf8.h"
+
+namespace zel::gdiplus {
+namespace {
+
+constexpr float kTolerance = 0.01f;
+
+bool Near(float a, float b) {
+    return std::fabs(a - b) <= kTolerance;
+}
+
+std::string Numbers(const float* values, std::size_t count) {
+    std::string out;
+    char buffer[32];
+    for (std::size_t i = 0; i < count; ++i) {
+        std::snprintf(buffer, sizeof buffer, "%s%g", i == 0 ? "" : ", ", values[i]);
+        out += buffer;
+    }
+    return out;
+}
+
+bool ArgsMatch(const std::vector<float>& expected, const std::vector<float>& actual, bool prefix) {
+    if (prefix ? actual.size() < expected.size() : actual.size() != expected.size()) return false;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        if (!Near(expected[i], actual[i])) return false;
+    }
+    return true;
+}
+
+template <typename T, typename Same>
+bool Matches(const std::optional<T>& expected, const T& actual, Same same) {
+    return !expected || same(*expected, actual);
+}
+
+template <typename T>
+bool Matches(const std::optional<T>& expected, const T& actual) {
+    return Matches(expected, actual, [](const T& a, const T& b) { return a == b; });
+}
+
+}  // namespace
+
+void SetRecording(HDC dc, bool on) {
+    if (dc != nullptr) dc->recording = on;
+}
+
+std::vector<RecordedCall> TakeRecord(HDC dc) {
+    if (dc == nullptr) return {};
+    return std::exchange(dc->record, {});
+}
+
+std::string Describe(const RecordedCall& call) {
+    char colour[16];
+    std::snprintf(colour, sizeof colour, "%08X", call.argb);
+    std::string out = call.op + "(" + Numbers(call.args.data(), call.args.size()) + ")";
+    out += " argb " + std::string(colour);
+    if (call.penWidth != 0) out += " pen " + Numbers(&call.penWidth, 1);
+    if (call.op == "DrawString") {
+        out += " text \"" + Gdiplus::detail::ToUtf8(call.text.data(), call.text.size()) + "\"";
+        out += " font \"" + Gdiplus::detail::ToUtf8(call.family.data(), call.family.size()) +
+               "\" -> \"" + call.resolvedFamily + "\" " + Numbers(&call.fontSize, 1) + " style " +
+               std::to_string(call.fontStyle) + " align " + std::to_string(call.alignment);
+    }
+    out += " transform [" + Numbers(call.transform.data(), call.transform.size()) + "]";
+    out += " clip " + call.clip;
+    return out;
+}
+
+std::string Describe(const std::vector<RecordedCall>& calls) {
+    std::string out;
+    for (const RecordedCall& call : calls) out += Describe(call) + "\n";
+    return out;
+}
+
+Expect& Expect::Args(std::initializer_list<float> args) {
+    args_ = std::vector<float>(args);
+    argsPrefix_ = false;
+    return *this;
+}
+
+Expect& Expect::Box(float x, float y, float w, float h) {
+    args_ = std::vector<float>{x, y, w, h};
+    argsPrefix_ = true;
+    return *this;
+}
+
+Expect& Expect::Argb(std::uint32_t argb) {
+    argb_ = argb;
+    return *this;
+}
+
+Expect& Expect::PenWidth(float width) {
+    penWidth_ = width;
+    return *this;
+}
+
+Expect& Expect::Text(std::wstring text) {
+    text_ = std::move(text);
+    return *this;
+}
+
+Expect& Expect::Family(std::wstring family) {
+    family_ = std::move(family);
+    return *this;
+}
+
+Expect& Expect::Resolved(std::string family) {
+    resolved_ = std::move(family);
+    return *this;
+}
+
+Expect& Expect::Size(float size) {
+    size_ = size;
+    return *this;
+}
+
+Expect& Expect::Style(int style) {
+    style_ = style;
+    return *this;
+}
+
+Expect& Expect::Alignment(int alignment) {
+    alignment_ = alignment;
+    return *this;
+}
+
+Expect& Expect::Transform(std::array<float, 6> transform) {
+    transform_ = transform;
+    return *this;
+}
+
+Expect& Expect::Clip(std::string clip) {
+    clip_ = std::move(clip);
+    return *this;
+}
+
+bool Expect::Matches(const RecordedCall& call) const {
+    using zel::gdiplus::Matches;
+    const auto sameTransform = [](const std::array<float, 6>& a, const std::array<float, 6>& b) {
+        return ArgsMatch({a.begin(), a.end()}, {b.begin(), b.end()}, false);
+    };
+    return call.op == op_ && (!args_ || ArgsMatch(*args_, call.args, argsPrefix_)) &&
+           Matches(argb_, call.argb) && Matches(penWidth_, call.penWidth, Near) &&
+           Matches(text_, call.text) && Matches(family_, call.family) &&
+           Matches(resolved_, call.resolvedFamily) && Matches(size_, call.fontSize, Near) &&
+           Matches(style_, call.fontStyle) && Matches(alignment_, call.alignment) &&
+           Matches(transform_, call.transform, sameTransform) && Matches(clip_, call.clip);
+}
+
+std::size_t Count(const std::vector<RecordedCall>& calls, const Expect& expect) {
+    std::size_t count = 0;
+    for (const RecordedCall& call : calls) count += expect.Matches(call) ? 1 : 0;
+    return count;
+}
+
+bool Contains(const std::vector<RecordedCall>& calls, const Expect& expect) {
+    return Count(calls, expect) > 0;
+}
+
+}  // namespace zel::gdiplus
