@@ -27,8 +27,13 @@ ENUM FSAPI AircraftVarEnum(PCSTRINGZ name) {
 }
 ENUM FSAPI UnitsEnum(PCSTRINGZ name) { return name ? S().aircraft().UnitEnum(name) : -1; }
 
-// An unknown calculator code gives no result.
-BOOL FSAPI ExecuteCalculatorCode(PCSTRINGZ, FLOAT64*, SINT32*, PCSTRINGZ*) { return FALSE; }
+// An unknown calculator code gives no result; a string code gives the text it was set to.
+BOOL FSAPI ExecuteCalculatorCode(PCSTRINGZ code, FLOAT64*, SINT32*, PCSTRINGZ* text) {
+    const char* answer = code ? S().calculatorTexts.Find(code) : nullptr;
+    if (answer == nullptr || text == nullptr) return FALSE;
+    *text = answer;
+    return TRUE;
+}
 
 void FSAPI LookupVar(MODULE_VAR* var) {
     if (var != nullptr) var->var_value = 0.0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/aircraft_vars.h"
+#include "host/calculator_texts.h"
 #include "platform/panel/panel_services.h"
 
 namespace host {
@@ -56,6 +57,9 @@ public:
 
     // Simulation clock in seconds.
     double clock = 0.0;
+
+    // Answers to string calculator codes.
+    CalculatorTexts calculatorTexts;
 
     // Element-list routines the modules called, oldest first.
     std::vector<ElementCall> elementCalls;
