@@ -14,7 +14,10 @@ std::string Trim(const std::string& text) {
 
 }  // namespace
 
-ScriptCommands::ScriptCommands() { AddCoreCommands(*this); }
+ScriptCommands::ScriptCommands() {
+    AddCoreCommands(*this);
+    AddElementCommands(*this);
+}
 
 void ScriptCommands::Add(const std::string& name, ScriptCommand command) {
     commands_[name] = std::move(command);

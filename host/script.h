@@ -33,5 +33,6 @@ int ParseCount(const std::string& text);
 
 // The areas' command sets.
 void AddCoreCommands(ScriptCommands& commands);
+void AddElementCommands(ScriptCommands& commands);
 
 }  // namespace host

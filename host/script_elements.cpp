@@ -1,0 +1,62 @@
+// Script commands for gauges that draw through elements: clicks, tooltips and element texts.
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+#include "host/mouse.h"
+#include "host/script.h"
+
+namespace host {
+namespace {
+
+std::vector<std::string> Words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+std::vector<std::string> Expect(const std::string& args, std::size_t count, const char* usage) {
+    auto words = Words(args);
+    if (words.size() != count) throw std::runtime_error(std::string("usage: ") + usage);
+    return words;
+}
+
+void PrintTooltip(Host& host, const std::string& args, std::ostream& out) {
+    const auto words = Expect(args, 3, "print tooltip GAUGE X Y");
+    out << Tooltip(host.gauge(words[0]), ParseCount(words[1]), ParseCount(words[2])).value_or("")
+        << "\n";
+}
+
+void PrintElement(Host& host, const std::string& args, std::ostream& out) {
+    const auto words = Expect(args, 2, "print element GAUGE N");
+    const auto text = host.gauge(words[0]).elements.Text(ParseCount(words[1]));
+    if (!text) throw std::runtime_error("element " + words[1] + " of " + words[0] + " is no text");
+    out << *text << "\n";
+}
+
+}  // namespace
+
+void AddElementCommands(ScriptCommands& commands) {
+    commands.Add("click", [](Host& host, const std::string& args, std::ostream&) {
+        const auto words = Expect(args, 3, "click GAUGE X Y");
+        if (!Click(host.gauge(words[0]), ParseCount(words[1]), ParseCount(words[2]))) {
+            throw std::runtime_error("no click area of " + words[0] + " at " + words[1] + ", " +
+                                     words[2]);
+        }
+    });
+    // "print" may have other forms from other areas: those go on to the earlier command.
+    const ScriptCommand* earlier = commands.Find("print");
+    commands.Add("print", [earlier = earlier ? *earlier : ScriptCommand{}](
+                              Host& host, const std::string& args, std::ostream& out) {
+        const auto space = args.find(' ');
+        const std::string form = args.substr(0, space);
+        const std::string rest = space == std::string::npos ? "" : args.substr(space + 1);
+        if (form == "tooltip") return PrintTooltip(host, rest, out);
+        if (form == "element") return PrintElement(host, rest, out);
+        if (earlier) return earlier(host, args, out);
+        throw std::runtime_error("print: unknown form '" + form + "'");
+    });
+}
+
+}  // namespace host
