@@ -21,17 +21,21 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
     return true;
 }
 
-// Called by the stream with a run of its buffer; the file gets CR LF for every LF.
+// Called by the stream with a run of its buffer; the file gets CR LF for every LF, in as few
+// writes as the translation buffer allows.
 ssize_t WriteTranslated(void* cookie, const char* data, std::size_t size) {
     const int fd = static_cast<int>(reinterpret_cast<std::intptr_t>(cookie));
-    constexpr char kLineBreak[] = {'\r', '\n'};
-    std::size_t start = 0;
+    char translated[8192];
+    std::size_t used = 0;
     for (std::size_t i = 0; i < size; ++i) {
-        if (data[i] != '\n') continue;
-        if (!WriteAll(fd, data + start, i - start) || !WriteAll(fd, kLineBreak, 2)) return -1;
-        start = i + 1;
+        if (used + 2 > sizeof translated) {
+            if (!WriteAll(fd, translated, used)) return -1;
+            used = 0;
+        }
+        if (data[i] == '\n') translated[used++] = '\r';
+        translated[used++] = data[i];
     }
-    if (!WriteAll(fd, data + start, size - start)) return -1;
+    if (!WriteAll(fd, translated, used)) return -1;
     return static_cast<ssize_t>(size);
 }
 
