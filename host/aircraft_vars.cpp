@@ -10,9 +10,13 @@ ENUM EnumOf(std::map<std::string, ENUM>& table, const std::string& name) {
 
 }  // namespace
 
-ENUM AircraftVars::VariableEnum(const std::string& name) { return EnumOf(variables_, name); }
+ENUM AircraftVars::VariableEnum(const std::string& name) {
+    return EnumOf(variables_, name);
+}
 
-ENUM AircraftVars::UnitEnum(const std::string& name) { return EnumOf(units_, name); }
+ENUM AircraftVars::UnitEnum(const std::string& name) {
+    return EnumOf(units_, name);
+}
 
 double AircraftVars::Get(ENUM variable, ENUM, SINT32 index) const {
     auto found = values_.find({variable, index});

@@ -10,7 +10,7 @@
 namespace host {
 
 class AircraftVars {
-public:
+  public:
     // Every name gets an enum, known to the simulator or not; the same name the same enum.
     ENUM VariableEnum(const std::string& name);
     ENUM UnitEnum(const std::string& name);
@@ -19,7 +19,7 @@ public:
     double Get(ENUM variable, ENUM unit, SINT32 index) const;
     void Set(const std::string& name, SINT32 index, double value);
 
-private:
+  private:
     std::map<std::string, ENUM> variables_;
     std::map<std::string, ENUM> units_;
     std::map<std::pair<ENUM, SINT32>, double> values_;

@@ -10,11 +10,12 @@
 #include "host/module_loader.h"
 #include "host/panel_config.h"
 #include "platform/gdiplus/control_image.h"
+#include "platform/panel/service_codes.h"
 
 namespace host {
 
 class GaugeInstance {
-public:
+  public:
     GaugeInstance(const GaugeEntry& entry, const LoadedModule& module, GAUGEHDR& original,
                   int surfaceWidth, int surfaceHeight);
     ~GaugeInstance();
@@ -48,7 +49,7 @@ public:
     // The elements after the root, for a gauge that draws through elements.
     GaugeElements elements;
 
-private:
+  private:
     GaugeEntry entry_;
     const LoadedModule& module_;
     GAUGEHDR& original_;

@@ -22,16 +22,18 @@ std::vector<std::string> Expect(const std::string& args, std::size_t count, cons
     return words;
 }
 
+// "tooltip GAUGE X Y"
 void PrintTooltip(Host& host, const std::string& args, std::ostream& out) {
-    const auto words = Expect(args, 3, "print tooltip GAUGE X Y");
-    out << Tooltip(host.gauge(words[0]), ParseCount(words[1]), ParseCount(words[2])).value_or("")
+    const auto words = Expect(args, 4, "print tooltip GAUGE X Y");
+    out << Tooltip(host.gauge(words[1]), ParseCount(words[2]), ParseCount(words[3])).value_or("")
         << "\n";
 }
 
+// "element GAUGE N"
 void PrintElement(Host& host, const std::string& args, std::ostream& out) {
-    const auto words = Expect(args, 2, "print element GAUGE N");
-    const auto text = host.gauge(words[0]).elements.Text(ParseCount(words[1]));
-    if (!text) throw std::runtime_error("element " + words[1] + " of " + words[0] + " is no text");
+    const auto words = Expect(args, 3, "print element GAUGE N");
+    const auto text = host.gauge(words[1]).elements.Text(ParseCount(words[2]));
+    if (!text) throw std::runtime_error("element " + words[2] + " of " + words[1] + " is no text");
     out << *text << "\n";
 }
 
@@ -45,18 +47,8 @@ void AddElementCommands(ScriptCommands& commands) {
                                      words[2]);
         }
     });
-    // "print" may have other forms from other areas: those go on to the earlier command.
-    const ScriptCommand* earlier = commands.Find("print");
-    commands.Add("print", [earlier = earlier ? *earlier : ScriptCommand{}](
-                              Host& host, const std::string& args, std::ostream& out) {
-        const auto space = args.find(' ');
-        const std::string form = args.substr(0, space);
-        const std::string rest = space == std::string::npos ? "" : args.substr(space + 1);
-        if (form == "tooltip") return PrintTooltip(host, rest, out);
-        if (form == "element") return PrintElement(host, rest, out);
-        if (earlier) return earlier(host, args, out);
-        throw std::runtime_error("print: unknown form '" + form + "'");
-    });
+    commands.AddPrint("tooltip", PrintTooltip);
+    commands.AddPrint("element", PrintElement);
 }
 
 }  // namespace host

@@ -117,7 +117,7 @@ TEST_F(TraceDisplay, ScriptCommandsRejectWrongArguments) {
         {"click evtrace 10\n", "line 1: usage: click GAUGE X Y"},
         {"print element evtrace 1\n", "line 1: element 1 of evtrace is no text"},
         {"print tooltip evtrace 1 x\n", "line 1: not a number: 'x'"},
-        {"print colour evtrace\n", "line 1: print: unknown form 'colour'"},
+        {"print colour evtrace\n", "line 1: nothing to print as 'colour'"},
         {"print element nogauge 2\n", "line 1: no gauge nogauge"},
     };
     for (const auto& [script, message] : cases) {
