@@ -1,13 +1,10 @@
 // Feeds the trace module's key-event handler records of 9 bytes: event number and event data
 // (little-endian), then an action byte whose bits click the toggle (1), click reset (2) or set
-// a non-empty gauge parameter (4) before the event. Each input starts from a reset log in a
-// folder of its own.
+// a non-empty gauge parameter (4) before the event. Each input starts from a reset log.
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
-#include <filesystem>
 
 #include "key_trace/key_event_handler.h"
 #include "key_trace/trace_clicks.h"
@@ -19,6 +16,7 @@
 namespace {
 
 constexpr std::size_t kRecordSize = 9;
+char folder[] = "/tmp/fuzz_trace_handler.XXXXXX";
 
 void FSAPI KeepHandler(GAUGE_KEY_EVENT_HANDLER, PVOID_PANEL) {}
 
@@ -39,9 +37,8 @@ std::uint32_t Word(const std::uint8_t* bytes) {
     return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
 }
 
-void SetParameter(const char* text) {
-    static char parameter[8];
-    std::strncpy(parameter, text, sizeof parameter - 1);
+void SetNonEmptyParameter() {
+    static char parameter[] = "1";
     GAUGEHDR gauge{};
     gauge.parameters = parameter;
     TraceGaugeCallback(&gauge, PANEL_SERVICE_PRE_UPDATE, 0);
@@ -50,8 +47,13 @@ void SetParameter(const char* text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    char folder[] = "/tmp/trace_handler_fuzz.XXXXXX";
     if (mkdtemp(folder) == nullptr || chdir(folder) != 0) std::abort();
+    // The log goes nowhere: emptying a real file at every input costs milliseconds.
+    if (symlink("/dev/null", "Key_Events_Sent.log") != 0) std::abort();
+    std::atexit([] {
+        unlink("Key_Events_Sent.log");
+        rmdir(folder);
+    });
     ImportTable.PANELSentry.fnptr = &services;
     TraceModuleInit();
     return 0;
@@ -63,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::uint8_t action = data[8];
         if (action & 1) ToggleLogging(nullptr, 0);
         if (action & 2) ResetLog(nullptr, 0);
-        if (action & 4) SetParameter("1");
+        if (action & 4) SetNonEmptyParameter();
         TraceKeyEventHandler(Word(data), Word(data + 4), nullptr);
     }
     return 0;
