@@ -79,6 +79,12 @@ TEST_F(TraceLog, AnIdentityCodeWithoutTextKeepsThePreviousText) {
               std::string::npos);
 }
 
+TEST_F(TraceLog, EveryLineFeedReachesTheFileAsCarriageReturnAndLineFeed) {
+    SetAircraft("Two\nLines", kType, kModel);
+    Start();
+    EXPECT_NE(StopAndReadLog().find(" Title= Two\r\nLines Type= "), std::string::npos);
+}
+
 TEST_F(TraceLog, ALongTitleIsCutTo259Characters) {
     SetAircraft(std::string(300, 'T'), kType, kModel);
     Start();
