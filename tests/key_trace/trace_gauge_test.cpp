@@ -1,9 +1,8 @@
 // The gauge as the panel shows it: its pictures, count, tooltips, click areas and the script
 // commands that reach them.
-#include <sstream>
 #include <stdexcept>
 
-#include "host/script.h"
+#include "support/run_script.h"
 #include "tests/key_trace/trace_fixture.h"
 
 namespace trace_test {
@@ -22,6 +21,7 @@ constexpr Region kResetArea = {72, 20, 55, 33};
 constexpr Region kIcon = {0, 21, 65, 35};
 
 using TraceDisplay = TraceGauge;
+using testing_support::RunOn;
 
 int CountPixels(const zel::gdiplus::Image& picture, Region region, std::uint32_t argb) {
     int count = 0;
@@ -86,13 +86,6 @@ TEST_F(TraceDisplay, OnlyTheTwoAreasTakeClicks) {
     EXPECT_FALSE(host::Click(*gauge_, kToggleX, kToggleY, 0)) << "without the left button";
     EXPECT_TRUE(host::Click(*gauge_, 5, 20));
     EXPECT_TRUE(host::Click(*gauge_, 126, 52));
-}
-
-std::string RunOn(host::Host& host, const std::string& script) {
-    std::istringstream in(script);
-    std::ostringstream out;
-    host::RunScript(host, in, out);
-    return out.str();
 }
 
 TEST_F(TraceDisplay, ScriptsClickAndPrintTooltipsAndTexts) {
