@@ -59,7 +59,7 @@ std::wstring Widen(const std::string& text) {
     return {text.begin(), text.end()};
 }
 
-// The text in the element's box, in a font three quarters of the box's height.
+// The text in the element's box, in a font three fifths of the box's height.
 void DrawText(Gdiplus::Graphics& graphics, const ELEMENT_STRING& element, const std::string& text) {
     const Gdiplus::RectF box(static_cast<Gdiplus::REAL>(element.header.position.x),
                              static_cast<Gdiplus::REAL>(element.header.position.y),
@@ -70,7 +70,7 @@ void DrawText(Gdiplus::Graphics& graphics, const ELEMENT_STRING& element, const 
         graphics.FillRectangle(&background, box);
     }
     const std::wstring family = Widen(element.font_name ? element.font_name : "");
-    const Gdiplus::Font font(family.c_str(), static_cast<Gdiplus::REAL>(element.size.y) * 0.75f,
+    const Gdiplus::Font font(family.c_str(), static_cast<Gdiplus::REAL>(element.size.y) * 0.6f,
                              Gdiplus::FontStyleRegular, Gdiplus::UnitPixel);
     Gdiplus::StringFormat format;
     if (element.draw_text_flags & ELEMENT_TEXT_CENTER) {

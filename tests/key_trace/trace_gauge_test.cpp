@@ -2,6 +2,7 @@
 // commands that reach them.
 #include <stdexcept>
 
+#include "platform/gdiplus/control_record.h"
 #include "support/run_script.h"
 #include "tests/key_trace/trace_fixture.h"
 
@@ -58,7 +59,14 @@ TEST_F(TraceDisplay, ShowsTheCountInFiveDigits) {
     Start();
     EXPECT_EQ(CountText(), "Events = 00000");
     SendTimes(42, 0x10356);
+    zel::gdiplus::SetRecording(gauge_->dc(), true);
     EXPECT_EQ(CountText(), "Events = 00042");
+    const auto calls = zel::gdiplus::TakeRecord(gauge_->dc());
+    EXPECT_TRUE(zel::gdiplus::Contains(calls, zel::gdiplus::Expect::String(L"Events = 00042")
+                                                  .Argb(kWhite)
+                                                  .Family(L"Glass Gauge")
+                                                  .Box(12, 55, 110, 20)))
+        << zel::gdiplus::Describe(calls);
 }
 
 TEST_F(TraceDisplay, TooltipsNameTheAreasAndTheLastEvent) {
