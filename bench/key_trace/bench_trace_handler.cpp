@@ -27,7 +27,7 @@ void FSAPI CatchHandler(GAUGE_KEY_EVENT_HANDLER handler, PVOID_PANEL userdata) {
     simulatorRegister(handler, userdata);
 }
 
-// A working folder of its own for the log, removed afterwards.
+// A working folder of its own for the log, removed afterwards. Benchmark thread only.
 class WorkingFolder {
   public:
     WorkingFolder() : previous_(fs::current_path()) {

@@ -1,5 +1,5 @@
 // A panel with one "evtrace" gauge, run by the panel host in a working folder of its own, with
-// the performance counter held still so that every logged time is known.
+// the performance counter held still so that every logged time is known. Test thread only.
 #pragma once
 
 #include <gtest/gtest.h>
