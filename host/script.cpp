@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 namespace host {
-namespace {
 
 std::string Trim(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r");
@@ -12,12 +11,11 @@ std::string Trim(const std::string& text) {
     return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
-}  // namespace
-
 ScriptCommands::ScriptCommands() {
     Add("print",
         [this](Host& host, const std::string& args, std::ostream& out) { Print(host, args, out); });
     AddCoreCommands(*this);
+    AddVarsCommands(*this);
     AddElementCommands(*this);
 }
 

@@ -35,11 +35,13 @@ class ScriptCommands {
 void RunScript(Host& host, std::istream& script, std::ostream& out);
 
 // Argument helpers for commands.
+std::string Trim(const std::string& text);
 double ParseNumber(const std::string& text);
 int ParseCount(const std::string& text);
 
 // The areas' command sets.
 void AddCoreCommands(ScriptCommands& commands);
+void AddVarsCommands(ScriptCommands& commands);
 void AddElementCommands(ScriptCommands& commands);
 
 }  // namespace host

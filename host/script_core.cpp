@@ -1,11 +1,39 @@
-// Script commands of the panel itself: frames, settling, snapshots and the clock.
+// Script commands of the panel itself: frames, settling, snapshots, the clock and other script
+// files.
 #include <cstdio>
+#include <fstream>
 #include <ostream>
 #include <stdexcept>
 
 #include "host/script.h"
 
 namespace host {
+namespace {
+
+// Deepest nesting of `run`: a file that runs itself stops here instead of exhausting the stack.
+constexpr int kMaxRunDepth = 16;
+
+int runDepth = 0;
+
+struct RunDepthGuard {
+    RunDepthGuard() { ++runDepth; }
+    ~RunDepthGuard() { --runDepth; }
+};
+
+void RunFile(Host& host, const std::string& path, std::ostream& out) {
+    if (path.empty()) throw std::runtime_error("run needs a script file");
+    if (runDepth >= kMaxRunDepth) throw std::runtime_error("run nested too deep");
+    std::ifstream file(path);
+    if (!file) throw std::runtime_error("cannot read " + path);
+    const RunDepthGuard guard;
+    try {
+        RunScript(host, file, out);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(path + ": " + error.what());
+    }
+}
+
+}  // namespace
 
 void AddCoreCommands(ScriptCommands& commands) {
     commands.Add("frames", [](Host& host, const std::string& args, std::ostream&) {
@@ -33,6 +61,7 @@ void AddCoreCommands(ScriptCommands& commands) {
         if (seconds < 0) throw std::runtime_error("time runs forward only");
         host.sim().clock += seconds;
     });
+    commands.Add("run", RunFile);
 }
 
 }  // namespace host

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "host/aircraft_vars.h"
-#include "host/calculator_texts.h"
+#include "host/calculator.h"
 #include "platform/panel/panel_services.h"
 
 namespace host {
@@ -47,6 +47,8 @@ class Sim {
     int ReadCount(const std::string& name) const;
 
     AircraftVars& aircraft() { return aircraft_; }
+    // Runs on the aircraft's texts and `clock`.
+    Calculator& calculator() { return calculator_; }
 
     // Key events: handlers registered by modules; events triggered by modules are recorded and
     // routed to every handler, as are events sent from outside (other panels, the simulator).
@@ -61,9 +63,6 @@ class Sim {
     // Simulation clock in seconds.
     double clock = 0.0;
 
-    // Answers to string calculator codes.
-    CalculatorTexts calculatorTexts;
-
     // Element-list routines the modules called, oldest first.
     std::vector<ElementCall> elementCalls;
 
@@ -76,6 +75,7 @@ class Sim {
     std::vector<std::pair<GAUGE_KEY_EVENT_HANDLER, void*>> keyHandlers_;
     std::vector<SentKeyEvent> sentKeyEvents_;
     AircraftVars aircraft_;
+    Calculator calculator_{aircraft_, clock};
     PANELS services_{};
 };
 

@@ -45,7 +45,6 @@ class TraceGauge : public ::testing::Test {
         fs::current_path(folder_);
         zel::win32::ResetPerformanceCounter();
         At(0.0);
-        SetAircraft(kTitle, kType, kModel);
     }
 
     void TearDown() override {
@@ -57,14 +56,20 @@ class TraceGauge : public ::testing::Test {
     }
 
     void SetAircraft(const std::string& title, const std::string& type, const std::string& model) {
-        auto& texts = host_.sim().calculatorTexts;
-        texts.Set("(A:TITLE, string)", title);
-        texts.Set("(A:ATC TYPE, string)", type);
-        texts.Set("(A:ATC MODEL, string)", model);
+        auto& aircraft = host_.sim().aircraft();
+        aircraft.SetText("TITLE", title);
+        aircraft.SetText("ATC TYPE", type);
+        aircraft.SetText("ATC MODEL", model);
     }
 
-    // Adds the gauge with `parameter`, starts the panel and runs its first frame.
+    // Adds the gauge with `parameter`, starts the panel and runs its first frame. The aircraft
+    // has the usual title, type and model unless the test gave it others.
     void Start(const std::string& parameter = "") {
+        if (!host_.sim().aircraft().Text("TITLE")) SetAircraft(kTitle, kType, kModel);
+        StartUnnamed(parameter);
+    }
+    // The same for an aircraft whose identity the simulator does not give.
+    void StartUnnamed(const std::string& parameter = "") {
         std::string line = "zel_evtrace!evtrace, 0, 0, 129, 80";
         if (!parameter.empty()) line += ", " + parameter;
         gauge_ = &host_.AddGauge(line);

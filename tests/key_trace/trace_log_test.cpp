@@ -70,13 +70,18 @@ TEST_F(TraceLog, ResetAfter42EventsRestartsTheLogAndTheCount) {
                                     "\r\n Time= 6.000000 Log File Closed");
 }
 
-TEST_F(TraceLog, AnIdentityCodeWithoutTextKeepsThePreviousText) {
-    Start();
-    host_.sim().calculatorTexts = {};
+TEST_F(TraceLog, AnIdentityCodeWithoutTextLeavesItsCopyAsItWas) {
+    StartUnnamed();
+    SendTimes(5, kBelowRange);
+    EXPECT_EQ(Log(),
+              "\r\n\r\n Time= 0.000000 Aircraft Loaded Title=  Type=  Model= "
+              "\r\n Time= 0.000000 Gauge Loaded= " +
+                  ModulePath());
+    host_.sim().aircraft().SetText("TITLE", kTitle);
     ClickReset();
-    EXPECT_NE(StopAndReadLog().find(" Aircraft Title= " + std::string(kTitle) + " Type= " + kType +
-                                    " Model= " + kModel + "\r\n"),
-              std::string::npos);
+    EXPECT_NE(
+        StopAndReadLog().find(" Aircraft Title= " + std::string(kTitle) + " Type=  Model= \r\n"),
+        std::string::npos);
 }
 
 TEST_F(TraceLog, EveryLineFeedReachesTheFileAsCarriageReturnAndLineFeed) {

@@ -86,17 +86,17 @@ TEST_F(DisplaySpine, ASecondPostInstallLeavesExactlyOneRenderThread) {
 // finished frame over, never while a frame is pending: back-to-back frames read far less often
 // than they run.
 TEST_F(DisplaySpine, SelectorsAreNotReadWhileAFrameIsPending) {
-    auto& pfd = Pfd();
+    auto& pfd = Pfd("2");  // display 1 would also read them for the value cache
     host.Start();
     const int frames = 400;
     host.Frames(frames);
-    const int reads = host.sim().ReadCount("PFD1_SCREEN_MODE");
+    const int reads = host.sim().ReadCount("PFD2_SCREEN_MODE");
     const int handed = pfd.pictureCount();
     EXPECT_GE(reads, 2 * handed);
     EXPECT_LE(reads, 2 * handed + 1);
     EXPECT_LT(reads, frames);
-    EXPECT_EQ(host.sim().ReadCount("PFD1_STATUS_MODE"), reads);
-    EXPECT_EQ(host.sim().ReadCount("PFD1_SYSTEM_MODE"), reads);
+    EXPECT_EQ(host.sim().ReadCount("PFD2_STATUS_MODE"), reads);
+    EXPECT_EQ(host.sim().ReadCount("PFD2_SYSTEM_MODE"), reads);
 }
 
 TEST_F(DisplaySpine, SelectorsAreTruncatedTowardZero) {
