@@ -17,6 +17,7 @@ ScriptCommands::ScriptCommands() {
     AddCoreCommands(*this);
     AddVarsCommands(*this);
     AddFsuipcCommands(*this);
+    AddElementCommands(*this);
 }
 
 void ScriptCommands::AddPrint(const std::string& what, ScriptCommand command) {

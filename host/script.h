@@ -43,5 +43,6 @@ int ParseCount(const std::string& text);
 void AddCoreCommands(ScriptCommands& commands);
 void AddVarsCommands(ScriptCommands& commands);
 void AddFsuipcCommands(ScriptCommands& commands);
+void AddElementCommands(ScriptCommands& commands);
 
 }  // namespace host
