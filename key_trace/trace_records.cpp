@@ -1,6 +1,7 @@
 // What the simulator sees of the module: Linkage with the "evtrace" gauge header, its three
 // elements, its mouse areas and the seven standard gauge routines. Read and called by the
 // simulator on the panel thread.
+#include "platform/panel/standard_routines.h"
 #include "key_trace/trace_clicks.h"
 #include "key_trace/trace_gauge.h"
 #include "key_trace/trace_module.h"
@@ -100,27 +101,7 @@ ELEMENT_HEADER* RootElement() {
     return evtraceGaugeHeader.elements_list[0];
 }
 
-void FSAPI GaugeQueryRoutine() {
-    Panels()->element_list_query(RootElement());
-}
-void FSAPI GaugeInstallRoutine(PVOID_PANEL resource_file_handle) {
-    Panels()->element_list_install(RootElement(), resource_file_handle);
-}
-void FSAPI GaugeInitializeRoutine() {
-    Panels()->element_list_initialize(RootElement());
-}
-void FSAPI GaugeUpdateRoutine() {
-    Panels()->element_list_update(RootElement());
-}
-void FSAPI GaugeGenerateRoutine(UINT32 phase) {
-    Panels()->element_list_generate(RootElement(), phase);
-}
-void FSAPI GaugeDrawRoutine() {
-    Panels()->element_list_plot(RootElement());
-}
-void FSAPI GaugeKillRoutine() {
-    Panels()->element_list_kill(RootElement());
-}
+using Routines = StandardGaugeRoutines<RootElement, Panels>;
 
 }  // namespace
 
@@ -128,13 +109,13 @@ GAUGEHDR evtraceGaugeHeader = {
     .gauge_header_version = 800,
     .gauge_name = "evtrace",
     .elements_list = &traceRootElement,
-    .query_routine = GaugeQueryRoutine,
-    .install_routine = GaugeInstallRoutine,
-    .initialize_routine = GaugeInitializeRoutine,
-    .update_routine = GaugeUpdateRoutine,
-    .generate_routine = GaugeGenerateRoutine,
-    .draw_routine = GaugeDrawRoutine,
-    .kill_routine = GaugeKillRoutine,
+    .query_routine = Routines::Query,
+    .install_routine = Routines::Install,
+    .initialize_routine = Routines::Initialize,
+    .update_routine = Routines::Update,
+    .generate_routine = Routines::Generate,
+    .draw_routine = Routines::Draw,
+    .kill_routine = Routines::Kill,
     .size_x_mm = 120,
     .mouse_rect = traceMouseRects,
     .gauge_callback = TraceGaugeCallback,

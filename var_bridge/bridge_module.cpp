@@ -1,5 +1,6 @@
 // The records through which the simulator loads zel_varbridge: its service table, its module
 // descriptor and the one gauge "varbridge" with its 10 x 10 image. Panel thread only.
+#include "platform/panel/standard_routines.h"
 #include "platform/os.h"
 #include "var_bridge/bridge_channels.h"
 #include "var_bridge/bridge_frame.h"
@@ -41,27 +42,11 @@ ELEMENT_HEADER* RootElement() {
     return &bridgeImageElement.header;
 }
 
-void FSAPI GaugeQueryRoutine() {
-    Panels().element_list_query(RootElement());
+PANELS* PanelTable() {
+    return &Panels();
 }
-void FSAPI GaugeInstallRoutine(PVOID_PANEL resourceFile) {
-    Panels().element_list_install(RootElement(), resourceFile);
-}
-void FSAPI GaugeInitializeRoutine() {
-    Panels().element_list_initialize(RootElement());
-}
-void FSAPI GaugeUpdateRoutine() {
-    Panels().element_list_update(RootElement());
-}
-void FSAPI GaugeGenerateRoutine(UINT32 phase) {
-    Panels().element_list_generate(RootElement(), phase);
-}
-void FSAPI GaugeDrawRoutine() {
-    Panels().element_list_plot(RootElement());
-}
-void FSAPI GaugeKillRoutine() {
-    Panels().element_list_kill(RootElement());
-}
+
+using Routines = StandardGaugeRoutines<RootElement, PanelTable>;
 
 }  // namespace
 
@@ -69,13 +54,13 @@ GAUGEHDR bridgeGaugeHeader{
     .gauge_header_version = kGaugeHeaderVersion,
     .gauge_name = "varbridge",
     .elements_list = bridgeElementList,
-    .query_routine = GaugeQueryRoutine,
-    .install_routine = GaugeInstallRoutine,
-    .initialize_routine = GaugeInitializeRoutine,
-    .update_routine = GaugeUpdateRoutine,
-    .generate_routine = GaugeGenerateRoutine,
-    .draw_routine = GaugeDrawRoutine,
-    .kill_routine = GaugeKillRoutine,
+    .query_routine = Routines::Query,
+    .install_routine = Routines::Install,
+    .initialize_routine = Routines::Initialize,
+    .update_routine = Routines::Update,
+    .generate_routine = Routines::Generate,
+    .draw_routine = Routines::Draw,
+    .kill_routine = Routines::Kill,
     .size_x_mm = kGaugeSizeMm,
     .gauge_callback = BridgeGaugeCallback,
 };
