@@ -23,7 +23,9 @@ GaugeInstance::GaugeInstance(const GaugeEntry& entry, const LoadedModule& module
     }
 }
 
-GaugeInstance::~GaugeInstance() { RemoveDeviceContext(); }
+GaugeInstance::~GaugeInstance() {
+    RemoveDeviceContext();
+}
 
 void GaugeInstance::RemoveDeviceContext() {
     if (root_ && root_->hdc) {

@@ -9,11 +9,12 @@
 #include "host/module_loader.h"
 #include "host/panel_config.h"
 #include "platform/gdiplus/control_image.h"
+#include "platform/panel/service_codes.h"
 
 namespace host {
 
 class GaugeInstance {
-public:
+  public:
     GaugeInstance(const GaugeEntry& entry, const LoadedModule& module, GAUGEHDR& original,
                   int surfaceWidth, int surfaceHeight);
     ~GaugeInstance();
@@ -44,7 +45,7 @@ public:
     // Takes the device context away (a gauge whose element has none).
     void RemoveDeviceContext();
 
-private:
+  private:
     GaugeEntry entry_;
     const LoadedModule& module_;
     GAUGEHDR& original_;

@@ -29,7 +29,7 @@ struct HostOptions {
 };
 
 class Host {
-public:
+  public:
     explicit Host(HostOptions options = {});
     ~Host();
     Host(const Host&) = delete;
@@ -67,7 +67,7 @@ public:
     std::vector<zel::win32::AssertionReport> TakeAssertionReports();
     bool started() const { return started_; }
 
-private:
+  private:
     LoadedModule& LoadModule(const std::string& name, const std::string& folder);
     std::string FindModuleFile(const std::string& name, const std::string& folder) const;
     GaugeInstance& AddEntry(const GaugeEntry& entry, const std::string& folder);

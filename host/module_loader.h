@@ -10,7 +10,7 @@
 namespace host {
 
 class LoadedModule {
-public:
+  public:
     virtual ~LoadedModule() = default;
     virtual GAUGESIMPORT* importTable() const = 0;
     virtual GAUGESLINKAGE* linkage() const = 0;

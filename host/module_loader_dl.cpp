@@ -25,7 +25,7 @@ fs::path PrivateCopy(const std::string& path) {
 }
 
 class DlModule : public LoadedModule {
-public:
+  public:
     DlModule(std::string name, std::string path) : name_(std::move(name)), path_(std::move(path)) {
         copy_ = PrivateCopy(path_);
         handle_ = dlopen(copy_.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -44,7 +44,7 @@ public:
     const std::string& path() const override { return path_; }
     const std::string& name() const override { return name_; }
 
-private:
+  private:
     [[noreturn]] void Fail(const char* why) {
         if (handle_ != nullptr) dlclose(handle_);
         std::error_code ignored;
@@ -66,6 +66,8 @@ std::unique_ptr<LoadedModule> LoadModuleFile(const std::string& name, const std:
     return std::make_unique<DlModule>(name, path);
 }
 
-std::string ModuleFileName(const std::string& name) { return name + ".so"; }
+std::string ModuleFileName(const std::string& name) {
+    return name + ".so";
+}
 
 }  // namespace host

@@ -38,7 +38,7 @@ void FSAPI LookupVar(MODULE_VAR* var) {
 
 ID FSAPI RegisterNamed(PCSTRINGZ name) { return name ? S().RegisterNamedVariable(name) : -1; }
 ID FSAPI CheckNamed(PCSTRINGZ name) { return name ? S().CheckNamedVariable(name) : -1; }
-FLOAT64 FSAPI GetNamed(ID id) { return S().NamedVariable(id); }
+FLOAT64 FSAPI GetNamed(ID id) { return S().ReadNamedVariable(id); }
 void FSAPI SetNamed(ID id, FLOAT64 value) { S().SetNamedVariable(id, value); }
 
 ERR FSAPI TriggerKeyEvent(ID32 id, UINT32 value) {

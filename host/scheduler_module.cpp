@@ -44,8 +44,7 @@ void Place(std::uint8_t* image, const ExportPlacement& placement, void* target, 
     if (!placement.present) return;
     if (placement.offset + kJumpSize > kImageSize) throw std::invalid_argument("export offset");
     WriteJump(image + placement.offset, target);
-    exports.push_back(
-        {ordinal, name, reinterpret_cast<std::uintptr_t>(image + placement.offset)});
+    exports.push_back({ordinal, name, reinterpret_cast<std::uintptr_t>(image + placement.offset)});
 }
 
 }  // namespace
@@ -55,12 +54,12 @@ SchedulerModule::SchedulerModule(const SchedulerLayout& layout) {
     if (image_ == MAP_FAILED) throw std::runtime_error("no memory for simscheduler.dll");
     auto* image = static_cast<std::uint8_t*>(image_);
     std::vector<zel::win32::ModuleExport> exports;
-    Place(image, layout.ordinal6, reinterpret_cast<void*>(ElapsedSimTime<SchedulerExport::Ordinal6>),
-          6, "", exports);
+    Place(image, layout.ordinal6,
+          reinterpret_cast<void*>(ElapsedSimTime<SchedulerExport::Ordinal6>), 6, "", exports);
     Place(image, layout.named, reinterpret_cast<void*>(ElapsedSimTime<SchedulerExport::Named>), 0,
           "?GetElapsedSimTimeSec@@YGNXZ", exports);
-    Place(image, layout.ordinal4, reinterpret_cast<void*>(ElapsedSimTime<SchedulerExport::Ordinal4>),
-          4, "", exports);
+    Place(image, layout.ordinal4,
+          reinterpret_cast<void*>(ElapsedSimTime<SchedulerExport::Ordinal4>), 4, "", exports);
     mprotect(image_, kImageSize, PROT_READ | PROT_EXEC);
     lastCalled = SchedulerExport::None;
     zel::win32::AddProcessModule(L"simscheduler.dll", reinterpret_cast<std::uintptr_t>(image_),

@@ -21,7 +21,7 @@ struct SchedulerLayout {
 enum class SchedulerExport { None, Ordinal6, Named, Ordinal4 };
 
 class SchedulerModule {
-public:
+  public:
     explicit SchedulerModule(const SchedulerLayout& layout);
     ~SchedulerModule();
     SchedulerModule(const SchedulerModule&) = delete;
@@ -30,7 +30,7 @@ public:
     // The export a module called last.
     static SchedulerExport lastCalled;
 
-private:
+  private:
     void* image_ = nullptr;
 };
 

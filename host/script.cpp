@@ -12,8 +12,24 @@ std::string Trim(const std::string& text) {
 }
 
 ScriptCommands::ScriptCommands() {
+    Add("print",
+        [this](Host& host, const std::string& args, std::ostream& out) { Print(host, args, out); });
     AddCoreCommands(*this);
     AddVarsCommands(*this);
+}
+
+void ScriptCommands::AddPrint(const std::string& what, ScriptCommand command) {
+    prints_[what] = std::move(command);
+}
+
+void ScriptCommands::Print(Host& host, const std::string& args, std::ostream& out) const {
+    const std::string word = args.substr(0, args.find_first_of(" \t"));
+    auto found = prints_.find(word);
+    if (found == prints_.end()) found = prints_.find(word.substr(0, word.find(':') + 1));
+    if (word.empty() || found == prints_.end()) {
+        throw std::runtime_error("nothing to print as '" + word + "'");
+    }
+    found->second(host, args, out);
 }
 
 void ScriptCommands::Add(const std::string& name, ScriptCommand command) {

@@ -15,13 +15,20 @@ namespace host {
 using ScriptCommand = std::function<void(Host& host, const std::string& args, std::ostream& out)>;
 
 class ScriptCommands {
-public:
+  public:
     ScriptCommands();  // every command of every area
     void Add(const std::string& name, ScriptCommand command);
+    // A kind of `print`: "print WHAT REST" runs the command added for WHAT with the whole
+    // argument text ("WHAT REST"). WHAT is the first word, or the part of it up to and
+    // including ':' ("L:", "A:").
+    void AddPrint(const std::string& what, ScriptCommand command);
     const ScriptCommand* Find(const std::string& name) const;
 
-private:
+  private:
+    void Print(Host& host, const std::string& args, std::ostream& out) const;
+
     std::map<std::string, ScriptCommand> commands_;
+    std::map<std::string, ScriptCommand> prints_;
 };
 
 // Runs every line; throws std::runtime_error naming the line number on the first failure.

@@ -1,6 +1,8 @@
 // Script commands of the panel itself: frames, settling, snapshots, the clock and other script
 // files.
+#include <cstdio>
 #include <fstream>
+#include <ostream>
 #include <stdexcept>
 
 #include "host/script.h"
@@ -44,6 +46,15 @@ void AddCoreCommands(ScriptCommands& commands) {
     commands.Add("snapshot", [](Host& host, const std::string& args, std::ostream&) {
         if (args.empty()) throw std::runtime_error("snapshot needs a folder");
         host.Snapshot(args);
+    });
+    commands.AddPrint("events", [](Host& host, const std::string& args, std::ostream& out) {
+        if (args != "events") throw std::runtime_error("print events takes no arguments");
+        for (const auto& event : host.sim().TakeSentKeyEvents()) {
+            char line[48];
+            std::snprintf(line, sizeof line, "EVENT 0x%X %u\n", static_cast<unsigned>(event.id),
+                          static_cast<unsigned>(event.data));
+            out << line;
+        }
     });
     commands.Add("time", [](Host& host, const std::string& args, std::ostream&) {
         const double seconds = ParseNumber(args);

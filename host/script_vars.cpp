@@ -119,7 +119,8 @@ void Print(Host& host, const std::string& args, std::ostream& out) {
 void AddVarsCommands(ScriptCommands& commands) {
     commands.Add("set",
                  [](Host& host, const std::string& args, std::ostream&) { Set(host, args); });
-    commands.Add("print", Print);
+    commands.AddPrint("A:", Print);
+    commands.AddPrint("L:", Print);
 }
 
 }  // namespace host

@@ -19,7 +19,9 @@ Sim::Sim() {
     FillPanelServices(services_);
 }
 
-Sim::~Sim() { current = nullptr; }
+Sim::~Sim() {
+    current = nullptr;
+}
 
 Sim& Sim::Current() {
     if (current == nullptr) throw std::logic_error("no simulator");
@@ -40,6 +42,11 @@ ID Sim::CheckNamedVariable(const std::string& name) const {
     return found == namedIds_.end() ? -1 : found->second;
 }
 
+double Sim::ReadNamedVariable(ID id) {
+    ++readCounts_[id];
+    return NamedVariable(id);
+}
+
 double Sim::NamedVariable(ID id) const {
     const auto index = static_cast<std::size_t>(id - kFirstNamedId);
     return id >= kFirstNamedId && index < namedValues_.size() ? namedValues_[index].second : 0.0;
@@ -56,6 +63,11 @@ double Sim::NamedVariable(const std::string& name) {
 
 void Sim::SetNamedVariable(const std::string& name, double value) {
     SetNamedVariable(RegisterNamedVariable(name), value);
+}
+
+int Sim::ReadCount(const std::string& name) const {
+    auto found = readCounts_.find(CheckNamedVariable(name));
+    return found == readCounts_.end() ? 0 : found->second;
 }
 
 void Sim::RegisterKeyHandler(GAUGE_KEY_EVENT_HANDLER handler, void* userdata) {
@@ -78,6 +90,8 @@ void Sim::SendKeyEvent(ID32 id, UINT32 data) {
     for (const auto& [handler, userdata] : handlers) handler(id, data, userdata);
 }
 
-std::vector<SentKeyEvent> Sim::TakeSentKeyEvents() { return std::exchange(sentKeyEvents_, {}); }
+std::vector<SentKeyEvent> Sim::TakeSentKeyEvents() {
+    return std::exchange(sentKeyEvents_, {});
+}
 
 }  // namespace host

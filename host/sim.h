@@ -25,7 +25,7 @@ struct ElementCall {
 };
 
 class Sim {
-public:
+  public:
     Sim();
     ~Sim();
     Sim(const Sim&) = delete;
@@ -38,10 +38,13 @@ public:
     ID RegisterNamedVariable(const std::string& name);
     ID CheckNamedVariable(const std::string& name) const;  // -1 when unknown
     double NamedVariable(ID id) const;                     // 0 when unknown
+    double ReadNamedVariable(ID id);                       // a module's read: counted
     void SetNamedVariable(ID id, double value);
     // By name, registering the name when it is new.
     double NamedVariable(const std::string& name);
     void SetNamedVariable(const std::string& name, double value);
+    // How often modules have read the variable's value.
+    int ReadCount(const std::string& name) const;
 
     AircraftVars& aircraft() { return aircraft_; }
     // Runs on the aircraft's texts and `clock`.
@@ -65,9 +68,10 @@ public:
 
     PANELS* services() { return &services_; }
 
-private:
+  private:
     std::map<std::string, ID> namedIds_;
     std::vector<std::pair<std::string, double>> namedValues_;  // by id - kFirstNamedId
+    std::map<ID, int> readCounts_;
     std::vector<std::pair<GAUGE_KEY_EVENT_HANDLER, void*>> keyHandlers_;
     std::vector<SentKeyEvent> sentKeyEvents_;
     AircraftVars aircraft_;

@@ -2,9 +2,13 @@
 
 namespace host {
 
-SimConnectSim::SimConnectSim() { zel::simconnect::SetBackend(this); }
+SimConnectSim::SimConnectSim() {
+    zel::simconnect::SetBackend(this);
+}
 
-SimConnectSim::~SimConnectSim() { zel::simconnect::SetBackend(nullptr); }
+SimConnectSim::~SimConnectSim() {
+    zel::simconnect::SetBackend(nullptr);
+}
 
 HRESULT SimConnectSim::Open(HANDLE* handle, LPCSTR name) {
     if (failOpen || handle == nullptr) return E_FAIL;

@@ -8,7 +8,7 @@
 namespace host {
 
 class SimConnectSim : public zel::simconnect::Backend {
-public:
+  public:
     SimConnectSim();
     ~SimConnectSim() override;
 
@@ -25,7 +25,7 @@ public:
     DispatchProc dispatch = nullptr;
     void* dispatchContext = nullptr;
 
-private:
+  private:
     int handleTag_ = 0;  // the client handle points here
 };
 

@@ -27,22 +27,27 @@ struct FontSpec {
 
 // In creation order.
 const BrushSpec kBrushes[] = {
-    {&D2DGauge::transparentBrush, kTransparent}, {&D2DGauge::blackBrush, kBlack},
-    {&D2DGauge::blueBrush, kBlue},               {&D2DGauge::navyBrush, kNavy},
-    {&D2DGauge::magentaBrush, kMagenta},         {&D2DGauge::greenBrush, kGreen},
-    {&D2DGauge::darkGreenBrush, kDarkGreen},     {&D2DGauge::violetBrush, kViolet},
-    {&D2DGauge::redBrush, kRed},                 {&D2DGauge::whiteBrush, kWhite},
+    {&D2DGauge::transparentBrush, kTransparent},
+    {&D2DGauge::blackBrush, kBlack},
+    {&D2DGauge::blueBrush, kBlue},
+    {&D2DGauge::navyBrush, kNavy},
+    {&D2DGauge::magentaBrush, kMagenta},
+    {&D2DGauge::greenBrush, kGreen},
+    {&D2DGauge::darkGreenBrush, kDarkGreen},
+    {&D2DGauge::violetBrush, kViolet},
+    {&D2DGauge::redBrush, kRed},
+    {&D2DGauge::whiteBrush, kWhite},
     {&D2DGauge::amberBrush, kAmber},
 };
 
 const PenSpec kPens[] = {
-    {&D2DGauge::blackPen1, kBlack, 1},  {&D2DGauge::blackPen3, kBlack, 3},
-    {&D2DGauge::greenPen1, kGreen, 1},  {&D2DGauge::greenPen2, kGreen, 2},
-    {&D2DGauge::greenPen4, kGreen, 4},  {&D2DGauge::greenPen8, kGreen, 8},
+    {&D2DGauge::blackPen1, kBlack, 1},   {&D2DGauge::blackPen3, kBlack, 3},
+    {&D2DGauge::greenPen1, kGreen, 1},   {&D2DGauge::greenPen2, kGreen, 2},
+    {&D2DGauge::greenPen4, kGreen, 4},   {&D2DGauge::greenPen8, kGreen, 8},
     {&D2DGauge::yellowPen1, kYellow, 1}, {&D2DGauge::whitePen1, kWhite, 1},
-    {&D2DGauge::whitePen2, kWhite, 2},  {&D2DGauge::whitePen4, kWhite, 4},
-    {&D2DGauge::greyPen1, kGrey, 1},    {&D2DGauge::redPen1, kRed, 1},
-    {&D2DGauge::redPen4, kRed, 4},      {&D2DGauge::redPen8, kRed, 8},
+    {&D2DGauge::whitePen2, kWhite, 2},   {&D2DGauge::whitePen4, kWhite, 4},
+    {&D2DGauge::greyPen1, kGrey, 1},     {&D2DGauge::redPen1, kRed, 1},
+    {&D2DGauge::redPen4, kRed, 4},       {&D2DGauge::redPen8, kRed, 8},
 };
 
 const FontSpec kFonts[] = {

@@ -54,7 +54,7 @@ enum SystemMode : std::int16_t {
 };
 
 class D2DGauge {
-public:
+  public:
     D2DGauge();
     virtual ~D2DGauge();
     D2DGauge(const D2DGauge&) = delete;
@@ -145,7 +145,7 @@ public:
     // Panel thread only: the root element whose device context carries `graphics`.
     ELEMENT_STATIC_IMAGE* connectedElement = nullptr;
 
-private:
+  private:
     static DWORD RenderThreadProc(D2DGauge* gauge);
     void StopRenderThread();
     void StartSurface(ELEMENT_STATIC_IMAGE* root);
@@ -154,32 +154,32 @@ private:
 };
 
 class Pfd : public D2DGauge {
-public:
+  public:
     Pfd() { gaugeKind = GAUGE_KIND_PFD; }
 };
 
 class Tev_Cdu : public D2DGauge {
-public:
+  public:
     Tev_Cdu() { gaugeKind = GAUGE_KIND_CDU; }
 };
 
 class Tev_Backup : public D2DGauge {
-public:
+  public:
     Tev_Backup() { gaugeKind = GAUGE_KIND_BACKUP; }
 };
 
 class Tev_Radio : public D2DGauge {
-public:
+  public:
     Tev_Radio() { gaugeKind = GAUGE_KIND_RADIO; }
 };
 
 class Tev_Batre : public D2DGauge {
-public:
+  public:
     Tev_Batre() { gaugeKind = GAUGE_KIND_BATRE; }
 };
 
 class Autopilot : public D2DGauge {
-public:
+  public:
     Autopilot() { gaugeKind = GAUGE_KIND_AUTOPILOT; }
 };
 

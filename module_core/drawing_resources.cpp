@@ -1,7 +1,6 @@
 #include "module_core/drawing_resources.h"
 
-std::unique_ptr<Gdiplus::Font> MakePixelFont(const wchar_t* family, Gdiplus::REAL size,
-                                             INT style) {
+std::unique_ptr<Gdiplus::Font> MakePixelFont(const wchar_t* family, Gdiplus::REAL size, INT style) {
     Gdiplus::FontFamily requested(family);
     if (requested.GetLastStatus() == Gdiplus::Ok) {
         return std::make_unique<Gdiplus::Font>(&requested, size, style, Gdiplus::UnitPixel);

@@ -2,6 +2,9 @@
 
 #include "module_core/module_state.h"
 
+HMODULE simSchedulerModule = nullptr;
+ElapsedSimTimeFn elapsedSimTimeFn = nullptr;
+
 namespace {
 
 constexpr std::uintptr_t kOrdinal6Offset = 0x1530;

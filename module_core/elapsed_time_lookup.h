@@ -4,10 +4,10 @@
 #include <cstdint>
 
 struct SchedulerExports {
-    std::uintptr_t base;       // the module's base address
-    std::uintptr_t ordinal6;   // 0 when not exported
-    std::uintptr_t named;      // "?GetElapsedSimTimeSec@@YGNXZ", 0 when not exported
-    std::uintptr_t ordinal4;   // 0 when not exported
+    std::uintptr_t base;      // the module's base address
+    std::uintptr_t ordinal6;  // 0 when not exported
+    std::uintptr_t named;     // "?GetElapsedSimTimeSec@@YGNXZ", 0 when not exported
+    std::uintptr_t ordinal4;  // 0 when not exported
 };
 
 // Ordinal 6 where it lies at its known offset, else the named export, else ordinal 4 where it

@@ -9,8 +9,6 @@
 
 HANDLE simConnectHandle = nullptr;
 HRESULT lastSimConnectResult = S_OK;
-HMODULE simSchedulerModule = nullptr;
-ElapsedSimTimeFn elapsedSimTimeFn = nullptr;
 
 void FSAPI DisplayModuleInit() {
     Panels()->register_key_event_handler(BezelKeyHandler, nullptr);

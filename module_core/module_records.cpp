@@ -48,31 +48,43 @@ GAUGEHDR headers[kGaugeCount];
 ELEMENT_STATIC_IMAGE surfaceElements[kGaugeCount];
 ELEMENT_HEADER* elementLists[kGaugeCount][1];
 GAUGEHDR* gaugeHeaderList[kGaugeCount + 1] = {
-    &headers[0], &headers[1], &headers[2], &headers[3], &headers[4], &headers[5], &headers[6],
-    nullptr,
+    &headers[0], &headers[1], &headers[2], &headers[3],
+    &headers[4], &headers[5], &headers[6], nullptr,
 };
 
 // The routines of every gauge act on the first gauge's root element, whichever gauge calls.
-ELEMENT_HEADER* FirstRootElement() { return gaugeHeaderList[0]->elements_list[0]; }
+ELEMENT_HEADER* FirstRootElement() {
+    return gaugeHeaderList[0]->elements_list[0];
+}
 
-void FSAPI GaugeQueryRoutine() { Panels()->element_list_query(FirstRootElement()); }
+void FSAPI GaugeQueryRoutine() {
+    Panels()->element_list_query(FirstRootElement());
+}
 void FSAPI GaugeInstallRoutine(PVOID_PANEL resourceFile) {
     Panels()->element_list_install(FirstRootElement(), resourceFile);
 }
-void FSAPI GaugeInitializeRoutine() { Panels()->element_list_initialize(FirstRootElement()); }
-void FSAPI GaugeUpdateRoutine() { Panels()->element_list_update(FirstRootElement()); }
+void FSAPI GaugeInitializeRoutine() {
+    Panels()->element_list_initialize(FirstRootElement());
+}
+void FSAPI GaugeUpdateRoutine() {
+    Panels()->element_list_update(FirstRootElement());
+}
 void FSAPI GaugeGenerateRoutine(UINT32 phase) {
     Panels()->element_list_generate(FirstRootElement(), phase);
 }
-void FSAPI GaugeDrawRoutine() { Panels()->element_list_plot(FirstRootElement()); }
-void FSAPI GaugeKillRoutine() { Panels()->element_list_kill(FirstRootElement()); }
+void FSAPI GaugeDrawRoutine() {
+    Panels()->element_list_plot(FirstRootElement());
+}
+void FSAPI GaugeKillRoutine() {
+    Panels()->element_list_kill(FirstRootElement());
+}
 
 void FillGauge(int index) {
     const GaugeSpec& spec = kGauges[index];
     ELEMENT_STATIC_IMAGE& element = surfaceElements[index];
     GAUGEHDR& header = headers[index];
-    element.header = {ELEMENT_TYPE_STATIC_IMAGE, kSurfaceResource, {0, 0}, nullptr, nullptr,
-                      &header};
+    element.header = {
+        ELEMENT_TYPE_STATIC_IMAGE, kSurfaceResource, {0, 0}, nullptr, nullptr, &header};
     element.image_flags = spec.imageFlags;
     elementLists[index][0] = &element.header;
     header.gauge_header_version = 1000;

@@ -6,4 +6,6 @@
 extern "C" ZEL_MODULE_EXPORT GAUGESIMPORT ImportTable;
 
 // The simulator's service table, loaded afresh at every call: the module keeps no copy.
-inline PANELS* Panels() { return ImportTable.PANELSentry.fnptr; }
+inline PANELS* Panels() {
+    return ImportTable.PANELSentry.fnptr;
+}

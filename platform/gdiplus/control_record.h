@@ -16,9 +16,11 @@
 namespace zel::gdiplus {
 
 struct RecordedCall {
-    std::string op;           // the Graphics method, e.g. "DrawString", "FillRectangle"
-    std::vector<float> args;  // numbers in call order: boxes, points (x, y pairs), angles
-    std::uint32_t argb = 0;   // brush or pen colour, 0xAARRGGBB
+    std::string op;  // the Graphics method, e.g. "DrawString", "FillRectangle"
+    // Numbers in call order: boxes (x, y, w, h), points as x, y pairs (a path's or region's
+    // points after arcs became Bezier points), angles; SetClip: the combine mode, then the points.
+    std::vector<float> args;
+    std::uint32_t argb = 0;  // brush or pen colour, 0xAARRGGBB
     float penWidth = 0;
     std::wstring text;
     std::wstring family;         // font family as the module asked for it
@@ -28,7 +30,9 @@ struct RecordedCall {
     int alignment = -1;          // Gdiplus::StringAlignment; -1 without a format
     int lineAlignment = -1;
     std::array<float, 6> transform{1, 0, 0, 1, 0, 0};  // m11 m12 m21 m22 dx dy, as GDI+'s matrix
-    std::string clip = "none";  // "none", or "<shape> bounds (x, y, w, h)" in device pixels
+    // "none", or "region alternate bounds (x, y, w, h)" with the bounds in device pixels
+    // (several regions intersected are joined with " and ").
+    std::string clip = "none";
 };
 
 void SetRecording(HDC dc, bool on);

@@ -3,6 +3,8 @@
 // draws with it (each render thread has its own Graphics).
 #pragma once
 
+#include <vector>
+
 #include "platform/gdiplus/gdiplus_types.h"
 #include "platform/gdiplus/gdiplus_brush.h"
 #include "platform/gdiplus/gdiplus_font.h"
@@ -101,6 +103,12 @@ class Graphics {
     Status GetLastStatus() const { return status_.Take(); }
 
   private:
+    Status FillShape(const Brush* brush, const char* op, std::vector<REAL> args,
+                     const detail::PathData& path);
+    Status StrokeShape(const Pen* pen, const char* op, std::vector<REAL> args,
+                       const detail::PathData& path);
+    Status ApplyClip(const detail::PathData* path, CombineMode combineMode, std::vector<REAL> args);
+
     detail::GraphicsState* state_;
     detail::LastStatus status_;
 };

@@ -8,6 +8,9 @@
 namespace Gdiplus {
 namespace {
 
+// GDI+ flattens curves to within a quarter of a device pixel.
+constexpr double kFlatness = 0.25;
+
 bool ValidOrder(MatrixOrder order) {
     return order == MatrixOrderPrepend || order == MatrixOrderAppend;
 }
@@ -36,6 +39,7 @@ Graphics::Graphics(HDC hdc) : state_(nullptr) {
     cairo_matrix_init_identity(&state_->world);
     detail::ApplyWorld(*state_);
     cairo_set_antialias(state_->cr, CAIRO_ANTIALIAS_NONE);
+    cairo_set_tolerance(state_->cr, kFlatness);
 }
 
 Graphics::~Graphics() {
@@ -53,7 +57,7 @@ Status Graphics::SetSmoothingMode(SmoothingMode smoothingMode) {
     const bool smooth = smoothingMode == SmoothingModeHighQuality ||
                         smoothingMode == SmoothingModeAntiAlias ||
                         smoothingMode == SmoothingModeAntiAlias8x8;
-    cairo_set_antialias(state_->cr, smooth ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
+    cairo_set_antialias(state_->cr, smooth ? CAIRO_ANTIALIAS_FAST : CAIRO_ANTIALIAS_NONE);
     return Ok;
 }
 

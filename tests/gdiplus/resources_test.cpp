@@ -100,4 +100,21 @@ TEST(Formats, AlignmentAndPathsKeepTheirSettings) {
     EXPECT_EQ(path.GetPointCount(), 0);
 }
 
+TEST_F(Surface, FailedCallsReportTheirStatusAndDrawNothing) {
+    Graphics graphics(dc_);
+    Pen pen(Color(255, 255, 255, 255), 1);
+    EXPECT_EQ(graphics.DrawArc(&pen, 0, 0, 0, 10, 0, 90), InvalidParameter);
+    EXPECT_EQ(graphics.DrawLine(nullptr, 0, 0, 10, 10), InvalidParameter);
+    EXPECT_EQ(graphics.DrawString(L"X", 1, nullptr, RectF(0, 0, 20, 20), nullptr, nullptr),
+              InvalidParameter);
+    EXPECT_EQ(graphics.SetClip(Rect(0, 0, 5, 5), CombineModeUnion), NotImplemented);
+    EXPECT_EQ(graphics.GetLastStatus(), NotImplemented);
+    EXPECT_EQ(graphics.GetLastStatus(), Ok);
+    for (int x = 0; x < 40; ++x) EXPECT_EQ(host::Pixel(dc_, x, x * 29 / 39), 0u);
+
+    Graphics unbound(nullptr);
+    EXPECT_EQ(unbound.GetLastStatus(), InvalidParameter);
+    EXPECT_EQ(unbound.Clear(Color(255, 0, 0, 0)), InvalidParameter);
+}
+
 }  // namespace

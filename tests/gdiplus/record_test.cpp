@@ -1,0 +1,132 @@
+// The drawing-call record: what each call keeps, and the transform and clip in force.
+#include <gtest/gtest.h>
+
+#include "platform/gdiplus/control_record.h"
+#include "tests/gdiplus/drawing_kit.h"
+
+namespace zel::gdiplus::testing {
+namespace {
+
+using namespace Gdiplus;
+
+class Record : public ::testing::Test {
+  protected:
+    void SetUp() override { SetRecording(kit_.dc(), true); }
+    std::vector<RecordedCall> Take() { return TakeRecord(kit_.dc()); }
+    Graphics& g() { return kit_.graphics(); }
+
+    DrawingKit kit_{512, 512};
+};
+
+TEST_F(Record, KeepsTextWithItsBrushBoxFontAndFormat) {
+    g().DrawString(L"FLIR*", -1, &kit_.arial18, RectF(230, 8, 55, 20), &kit_.nearFormat,
+                   &kit_.white);
+    g().DrawString(L"1234", 3, &kit_.arial18, RectF(10, 10, 40, 20), &kit_.farFormat, &kit_.green);
+    const auto calls = Take();
+    EXPECT_TRUE(Contains(calls, Expect::String(L"FLIR*").Argb(0xFFFFFFFF).Box(230, 8, 55, 20)))
+        << Describe(calls);
+    EXPECT_TRUE(Contains(calls, Expect::String(L"FLIR*")
+                                    .Family(L"Arial")
+                                    .Resolved("Liberation Sans")
+                                    .Size(18)
+                                    .Style(FontStyleRegular)
+                                    .Alignment(StringAlignmentNear)))
+        << Describe(calls);
+    EXPECT_TRUE(
+        Contains(calls, Expect::String(L"123").Argb(0xFF40FF40).Alignment(StringAlignmentFar)))
+        << Describe(calls);
+    EXPECT_FALSE(Contains(calls, Expect::String(L"1234")));
+}
+
+TEST_F(Record, MissingFamilyIsKeptAsAskedAndAsResolved) {
+    g().DrawString(L"A", 1, &kit_.quartz26, RectF(0, 0, 50, 30), &kit_.nearFormat, &kit_.white);
+    g().DrawString(L"B", 1, &kit_.sans26, RectF(0, 0, 50, 30), &kit_.nearFormat, &kit_.white);
+    const auto calls = Take();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].family, L"Quartz");
+    EXPECT_FALSE(calls[0].resolvedFamily.empty());
+    EXPECT_EQ(calls[0].resolvedFamily, calls[1].resolvedFamily);
+    EXPECT_EQ(calls[0].fontSize, 26.0f);
+}
+
+TEST_F(Record, KeepsColoursWithAlphaAndPenWidths) {
+    SolidBrush brush(Color(255, 64, 255, 64));
+    brush.SetColor(Color(196, 64, 255, 64));
+    g().FillRectangle(&brush, 0, 0, 512, 512);
+    g().DrawLine(&kit_.greenPen3, 1, 2, 3, 4);
+    g().DrawArc(&kit_.whitePen1, 106, 150, 300, 300, 212, 116);
+    const auto calls = Take();
+    EXPECT_TRUE(Contains(calls, Expect("FillRectangle").Argb(0xC440FF40).Args({0, 0, 512, 512})))
+        << Describe(calls);
+    EXPECT_TRUE(Contains(calls, Expect("DrawLine").Argb(0xFF40FF40).PenWidth(3).Args({1, 2, 3, 4})))
+        << Describe(calls);
+    EXPECT_TRUE(Contains(calls, Expect("DrawArc").PenWidth(1).Args({106, 150, 300, 300, 212, 116})))
+        << Describe(calls);
+}
+
+TEST_F(Record, KeepsTheTransformInForce) {
+    g().TranslateTransform(256, 300);
+    g().RotateTransform(90);
+    g().FillRectangle(&kit_.white, -10, 0, 20, 4);
+    g().ResetTransform();
+    g().FillRectangle(&kit_.white, 0, 0, 1, 1);
+    const auto calls = Take();
+    EXPECT_TRUE(Contains(
+        calls, Expect("FillRectangle").Box(-10, 0, 20, 4).Transform({0, 1, -1, 0, 256, 300})))
+        << Describe(calls);
+    EXPECT_TRUE(
+        Contains(calls, Expect("FillRectangle").Box(0, 0, 1, 1).Transform({1, 0, 0, 1, 0, 0})))
+        << Describe(calls);
+}
+
+TEST_F(Record, KeepsTheClipInForceUntilReset) {
+    const Point window[] = {{112, 325}, {400, 325}, {400, 475}, {112, 475}};
+    GraphicsPath path(FillModeAlternate);
+    path.AddPolygon(window, 4);
+    Region region(&path);
+    g().SetClip(&region, CombineModeReplace);
+    g().DrawLine(&kit_.whitePen1, 0, 0, 500, 500);
+    g().ResetClip();
+    g().DrawLine(&kit_.whitePen1, 0, 500, 500, 0);
+    const auto calls = Take();
+    EXPECT_TRUE(Contains(calls, Expect("SetClip").Args(
+                                    {CombineModeReplace, 112, 325, 400, 325, 400, 475, 112, 475})))
+        << Describe(calls);
+    EXPECT_TRUE(Contains(calls, Expect("DrawLine")
+                                    .Box(0, 0, 500, 500)
+                                    .Clip("region alternate bounds (112, 325, 288, 150)")))
+        << Describe(calls);
+    EXPECT_TRUE(Contains(calls, Expect("DrawLine").Box(0, 500, 500, 0).Clip("none")))
+        << Describe(calls);
+}
+
+TEST_F(Record, PathsJoinALineToAFigureThatEndsElsewhere) {
+    GraphicsPath path(FillModeAlternate);
+    path.AddLine(0, 0, 10, 0);
+    path.AddLine(20, 0, 20, 10);
+    g().DrawPath(&kit_.whitePen1, &path);
+    path.Reset();
+    path.AddLine(0.0f, 0.0f, 50.0f, 0.0f);
+    path.AddArc(100, 0, 100, 100, 180, 90);
+    g().FillPath(&kit_.white, &path);
+    const auto calls = Take();
+    EXPECT_TRUE(Contains(calls, Expect("DrawPath").Args({0, 0, 10, 0, 20, 0, 20, 10})))
+        << Describe(calls);
+    ASSERT_EQ(calls.size(), 2u);
+    const std::vector<float> start(calls[1].args.begin(), calls[1].args.begin() + 6);
+    EXPECT_EQ(start, (std::vector<float>{0, 0, 50, 0, 100, 50}));
+    EXPECT_FLOAT_EQ(calls[1].args.end()[-2], 150);
+    EXPECT_FLOAT_EQ(calls[1].args.end()[-1], 0);
+}
+
+TEST_F(Record, TakingEmptiesItAndSwitchingOffStopsIt) {
+    g().Clear(Color(0, 0, 0, 0));
+    EXPECT_EQ(Count(Take(), Expect("Clear").Argb(0)), 1u);
+    EXPECT_TRUE(Take().empty());
+    SetRecording(kit_.dc(), false);
+    g().Clear(Color(0, 0, 0, 0));
+    EXPECT_TRUE(Take().empty());
+}
+
+}  // namespace
+}  // namespace zel::gdiplus::testing
