@@ -44,7 +44,7 @@ FLOAT64 FSAPI RecordNamed(ID id) {
 
 // The cockpit with display 1 in the demo's flight, its refresh, and the calls one refresh makes.
 class RefreshRig {
-public:
+  public:
     RefreshRig() {
         host_.AddGauge("Tev_QX40B!tev_pfd, 0, 0, 512, 512, 1");
         host_.Start();
@@ -90,7 +90,7 @@ public:
 
     std::size_t callCount() const { return calls_.size(); }
 
-private:
+  private:
     void RecordOneRefresh(const host::LoadedModule& module) {
         PANELS recorder = *host_.sim().services();
         recorder.aircraft_varget = RecordAircraftVar;

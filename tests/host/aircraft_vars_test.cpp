@@ -10,7 +10,7 @@ namespace host {
 namespace {
 
 class AircraftVarsTest : public ::testing::Test {
-protected:
+  protected:
     double Read(const char* variable, const char* unit, SINT32 index = 0) {
         PANELS* panels = sim.services();
         return panels->aircraft_varget(panels->get_aircraft_var_enum(variable),

@@ -21,7 +21,7 @@ double SecondsSince1970(std::chrono::year_month_day date, int hour, int minute, 
 }
 
 class CalculatorTest : public ::testing::Test {
-protected:
+  protected:
     BOOL Run(PCSTRINGZ code, FLOAT64* number, SINT32* integer, PCSTRINGZ* text) {
         return sim.services()->execute_calculator_code(code, number, integer, text);
     }

@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class ScriptVarsTest : public ::testing::Test {
-protected:
+  protected:
     std::string Run(const std::string& script) {
         std::istringstream in(script);
         std::ostringstream out;

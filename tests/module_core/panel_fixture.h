@@ -14,7 +14,7 @@
 #include "module_core/value_cache.h"
 
 class CockpitPanelTest : public ::testing::Test {
-protected:
+  protected:
     void AddGauges(std::initializer_list<const char*> lines) {
         for (const char* line : lines) host.AddGauge(line);
     }

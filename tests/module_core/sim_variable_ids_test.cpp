@@ -107,7 +107,7 @@ std::span<const std::int32_t> Values(const SimVariableIds& ids) {
 }
 
 class SimVariableIdsTest : public CockpitPanelTest {
-protected:
+  protected:
     void StartFullPanel() {
         for (const char* line : kDisplayGauges) host.AddGauge(line);
         host.AddGauge("Tev_QX40B!tev_function, 0, 0, 10, 10");

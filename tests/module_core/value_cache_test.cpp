@@ -34,7 +34,7 @@ std::wstring Padded(const std::wstring& text) {
 }
 
 class ValueCacheTest : public CockpitPanelTest {
-protected:
+  protected:
     void Refresh() { ASSERT_TRUE(host.Settle()); }
     void Check(std::initializer_list<Expected> expected) {
         for (const Expected& e : expected) {
