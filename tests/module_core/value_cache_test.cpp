@@ -37,8 +37,9 @@ class ValueCacheTest : public CockpitPanelTest {
   protected:
     void Refresh() { ASSERT_TRUE(host.Settle()); }
     void Check(std::initializer_list<Expected> expected) {
+        const SimValueCache& cache = Cache();
         for (const Expected& e : expected) {
-            EXPECT_NEAR(e.field(Cache()), e.value, e.tolerance) << e.label;
+            EXPECT_NEAR(e.field(cache), e.value, e.tolerance) << e.label;
         }
     }
     bool CacheIsAllZero() {
