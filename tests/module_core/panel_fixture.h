@@ -25,10 +25,10 @@ class CockpitPanelTest : public ::testing::Test {
     }
     const host::LoadedModule& Module() { return host.module("Tev_QX40B"); }
     const SimValueCache& Cache() {
-        return host::ModuleVariable<SimValueCache>(Module(), "simValueCache");
+        return host::ModuleStatic<SimValueCache>(Module(), "simValueCache");
     }
     const SimVariableIds& Ids() {
-        return host::ModuleVariable<SimVariableIds>(Module(), "simVariableIds");
+        return host::ModuleStatic<SimVariableIds>(Module(), "simVariableIds");
     }
 
     host::Host host;
