@@ -17,6 +17,8 @@ ScriptCommands::ScriptCommands() {
     AddCoreCommands(*this);
     AddVarsCommands(*this);
     AddInputCommands(*this);
+    AddFsuipcCommands(*this);
+    AddElementCommands(*this);
 }
 
 void ScriptCommands::AddPrint(const std::string& what, ScriptCommand command) {

@@ -43,5 +43,7 @@ int ParseCount(const std::string& text);
 void AddCoreCommands(ScriptCommands& commands);
 void AddVarsCommands(ScriptCommands& commands);
 void AddInputCommands(ScriptCommands& commands);
+void AddFsuipcCommands(ScriptCommands& commands);
+void AddElementCommands(ScriptCommands& commands);
 
 }  // namespace host
