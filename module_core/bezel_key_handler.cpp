@@ -3,12 +3,12 @@
 #include "module_core/bezel_buttons.h"
 #include "module_core/bezel_key_events.h"
 #include "module_core/cdu_scratchpad.h"
-#include "module_core/panel_writes.h"
+#include "module_core/systems_outputs.h"
 #include "module_core/sim_variable_ids.h"
 #include "platform/panel/key_events.h"
 
 void ClickBezelButton() {
-    SetNamedVariable(simVariableIds.idButtonSound, 1.0);
+    SetNamedVariable(&SimVariableIds::idButtonSound, 1.0);
 }
 
 double NextOfThree(std::int16_t value) {

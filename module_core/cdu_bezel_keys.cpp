@@ -5,7 +5,7 @@
 #include "module_core/cdu_entry_values.h"
 #include "module_core/cdu_scratchpad.h"
 #include "module_core/d2dgauge.h"
-#include "module_core/panel_writes.h"
+#include "module_core/systems_outputs.h"
 #include "module_core/sim_variable_ids.h"
 #include "module_core/value_cache.h"
 #include "platform/panel/key_events.h"
@@ -14,19 +14,19 @@ namespace {
 
 void PreviousStatusPage(std::int16_t statusMode) {
     if (statusMode > STATUS_PAGE_FUEL) {
-        SetNamedVariable(simVariableIds.idCduStatusMode, statusMode - 1);
+        SetNamedVariable(&SimVariableIds::idCduStatusMode, statusMode - 1);
     }
 }
 
 void NextStatusPage(std::int16_t statusMode) {
     if (statusMode < STATUS_PAGE_ELEC) {
-        SetNamedVariable(simVariableIds.idCduStatusMode, statusMode + 1);
+        SetNamedVariable(&SimVariableIds::idCduStatusMode, statusMode + 1);
     }
 }
 
 void AntiIceMode(std::int16_t statusMode) {
     if (statusMode == STATUS_PAGE_ICE) {
-        SetNamedVariable(simVariableIds.idAntiIceAuto, NextOfThree(simValueCache.antiIceAuto));
+        SetNamedVariable(&SimVariableIds::idAntiIceAuto, NextOfThree(simValueCache.antiIceAuto));
     }
 }
 
@@ -35,9 +35,9 @@ void AntiIceMode(std::int16_t statusMode) {
 void RefuelProbeOrPropellerDeice(std::int16_t statusMode) {
     const std::int16_t probe = simValueCache.probeAirRefuel;
     if (statusMode == STATUS_PAGE_FUEL) {
-        SetNamedVariable(simVariableIds.idProbeAirRefuel, NextOfThree(probe));
-        if (probe == 0) SetNamedVariable(simVariableIds.idSwitchProbeRefuel, 1.0);
-        if (probe == 1 || probe == 2) SetNamedVariable(simVariableIds.idSwitchProbeRefuel, 0.0);
+        SetNamedVariable(&SimVariableIds::idProbeAirRefuel, NextOfThree(probe));
+        if (probe == 0) SetNamedVariable(&SimVariableIds::idSwitchProbeRefuel, 1.0);
+        if (probe == 1 || probe == 2) SetNamedVariable(&SimVariableIds::idSwitchProbeRefuel, 0.0);
     }
     if (statusMode == STATUS_PAGE_ICE) SendKeyEvent(KEY_TOGGLE_PROPELLER_DEICE);
 }
@@ -101,7 +101,7 @@ void Press(const CduButton& button) {
 bool PressCduBezelKey(ID32 event) {
     if (event == BEZEL_CDU_GROUP4_1) {
         ClickBezelButton();
-        SetNamedVariable(simVariableIds.idTevCduScreenMode, CDU_PAGE_DATA);
+        SetNamedVariable(&SimVariableIds::idTevCduScreenMode, CDU_PAGE_DATA);
         return true;
     }
     const CduButton* button = FindCduButton(event);

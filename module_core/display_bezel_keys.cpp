@@ -3,7 +3,7 @@
 #include "module_core/bezel_buttons.h"
 #include "module_core/bezel_key_events.h"
 #include "module_core/d2dgauge.h"
-#include "module_core/panel_writes.h"
+#include "module_core/systems_outputs.h"
 #include "module_core/sim_variable_ids.h"
 #include "module_core/value_cache.h"
 #include "platform/panel/key_events.h"
@@ -18,9 +18,9 @@ struct DisplayPage {
     std::int16_t screenMode;
     std::int16_t statusMode;
     std::int16_t systemMode;
-    ID screenModeId;
-    ID statusModeId;
-    ID systemModeId;
+    ID SimVariableIds::*screenModeId;
+    ID SimVariableIds::*statusModeId;
+    ID SimVariableIds::*systemModeId;
 };
 
 struct DisplaySelectors {
@@ -53,13 +53,13 @@ DisplayPage PageOf(int display) {
             (simValueCache.*s.screenMode).Get(),
             (simValueCache.*s.statusMode).Get(),
             (simValueCache.*s.systemMode).Get(),
-            simVariableIds.*s.screenModeId,
-            simVariableIds.*s.statusModeId,
-            simVariableIds.*s.systemModeId};
+            s.screenModeId,
+            s.statusModeId,
+            s.systemModeId};
 }
 
-void Toggle(ID id, bool current) {
-    SetNamedVariable(id, current ? 0.0 : 1.0);
+void Toggle(ID SimVariableIds::*variable, bool current) {
+    SetNamedVariable(variable, current ? 0.0 : 1.0);
 }
 
 bool OnMaintenanceLayer(const DisplayPage& page) {
@@ -87,17 +87,17 @@ void FoldLeverButton(const DisplayPage& page) {
     const SimValueCache& c = simValueCache;
     if (OnMaintenanceLayer(page) && c.foldingWingLeftPct > 98 &&
         (c.wingFold < 2.94 || c.wingFold > 98.49)) {
-        Toggle(simVariableIds.idWingFoldLever, c.wingFoldLever != 0);
+        Toggle(&SimVariableIds::idWingFoldLever, c.wingFoldLever != 0);
     }
 }
 
 void DecenterOrRotorLockButton(const DisplayPage& page) {
     const SimValueCache& c = simValueCache;
     if (page.screenMode == PFD_PAGE_NAV) {
-        SetNamedVariable(simVariableIds.idDecenterY, c.decenterY == 0 ? 1.0 : 0.0);
+        SetNamedVariable(&SimVariableIds::idDecenterY, c.decenterY == 0 ? 1.0 : 0.0);
     }
     if (OnMaintenanceLayer(page) && RotorLockAllowed(page)) {
-        Toggle(simVariableIds.idProprotorLock, c.proprotorLock != 0);
+        Toggle(&SimVariableIds::idProprotorLock, c.proprotorLock != 0);
     }
 }
 
@@ -113,7 +113,7 @@ void WingFoldButton(const DisplayPage& page) {
 
 void MapModeOrPreviousStatusButton(const DisplayPage& page) {
     if (page.screenMode == PFD_PAGE_NAV) {
-        SetNamedVariable(simVariableIds.idTerrainWarna, NextOfThree(simValueCache.terrainWarna));
+        SetNamedVariable(&SimVariableIds::idTerrainWarna, NextOfThree(simValueCache.terrainWarna));
     }
     if (page.screenMode == PFD_PAGE_STAT && page.statusMode > STATUS_PAGE_FUEL) {
         SetNamedVariable(page.statusModeId, page.statusMode - 1);
@@ -129,17 +129,17 @@ void NextStatusButton(const DisplayPage& page) {
 void RangeDownOrAntiIceModeButton(const DisplayPage& page) {
     const std::int16_t zCase = simValueCache.zCase;
     if (page.screenMode == PFD_PAGE_NAV && zCase > 5) {
-        SetNamedVariable(simVariableIds.idZCase, zCase - 1);
+        SetNamedVariable(&SimVariableIds::idZCase, zCase - 1);
     }
     if (OnIcePage(page)) {
-        SetNamedVariable(simVariableIds.idAntiIceAuto, NextOfThree(simValueCache.antiIceAuto));
+        SetNamedVariable(&SimVariableIds::idAntiIceAuto, NextOfThree(simValueCache.antiIceAuto));
     }
 }
 
 void RangeUpOrPropDeiceOrMaintenanceButton(const DisplayPage& page) {
     const std::int16_t zCase = simValueCache.zCase;
     if (page.screenMode == PFD_PAGE_NAV && zCase < 20) {
-        SetNamedVariable(simVariableIds.idZCase, zCase + 1);
+        SetNamedVariable(&SimVariableIds::idZCase, zCase + 1);
     }
     if (OnIcePage(page)) SendKeyEvent(KEY_TOGGLE_PROPELLER_DEICE);
     if (page.screenMode == PFD_PAGE_SYST) SetNamedVariable(page.systemModeId, SYSTEM_LAYER_MAINT);

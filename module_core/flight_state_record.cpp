@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "module_core/panel_writes.h"
+#include "module_core/systems_outputs.h"
 #include "module_core/sim_variable_ids.h"
 #include "module_core/value_cache.h"
 
@@ -36,7 +36,7 @@ double WithLowHalf(double value, std::uint32_t low) {
     return std::bit_cast<double>((std::bit_cast<std::uint64_t>(value) & ~kLowHalf) | low);
 }
 
-void RestoreFlag(std::FILE* file, CachedFlag& field, ID variable) {
+void RestoreFlag(std::FILE* file, CachedFlag& field, ID SimVariableIds::*variable) {
     if (const auto byte = ReadField<1>(file)) field.Set((*byte)[0] != 0 ? 1 : 0);
     SetNamedVariable(variable, field != 0 ? 1.0 : 0.0);
 }
@@ -60,12 +60,12 @@ std::array<unsigned char, kFlightStateFileSize> EncodeFlightState() {
 
 void RestoreFlightState(std::FILE* file) {
     SimValueCache& c = simValueCache;
-    RestoreFlag(file, c.proprotorLock, simVariableIds.idProprotorLock);
+    RestoreFlag(file, c.proprotorLock, &SimVariableIds::idProprotorLock);
     if (const auto bytes = ReadField<4>(file)) {
         c.proprotorRate.Set(WithLowHalf(c.proprotorRate, Word(*bytes)));
     }
-    RestoreFlag(file, c.wingFoldLever, simVariableIds.idWingFoldLever);
+    RestoreFlag(file, c.wingFoldLever, &SimVariableIds::idWingFoldLever);
     RestoreFloat(file, c.wingFold);
     RestoreFloat(file, c.apuPengatur);
-    SetNamedVariable(simVariableIds.idApuPengatur, c.apuPengatur == 0 ? 0.0 : 3.0);
+    SetNamedVariable(&SimVariableIds::idApuPengatur, c.apuPengatur == 0 ? 0.0 : 3.0);
 }

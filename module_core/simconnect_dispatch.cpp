@@ -7,7 +7,7 @@
 #include "module_core/cdu_scratchpad.h"
 #include "module_core/flight_state_file.h"
 #include "module_core/module_state.h"
-#include "module_core/panel_writes.h"
+#include "module_core/systems_outputs.h"
 #include "module_core/sim_variable_ids.h"
 #include "module_core/simconnect_client.h"
 #include "module_core/value_cache.h"
@@ -52,13 +52,13 @@ void FirstStartInit() {
         const ID control = panels->check_named_variable(kEngineControls[engine - 1]);
         const double n2 = panels->aircraft_varget(simVariableIds.varTurbEngCorrectedN2,
                                                   simVariableIds.unitsPercent, engine);
-        SetNamedVariable(control, n2 > 0 ? kEngineRunning : 0.0);
+        panels->set_named_variable_value(control, n2 > 0 ? kEngineRunning : 0.0);
     }
     if (simValueCache.eng1N1Pct > kRunningN1Pct || simValueCache.eng2N1Pct > kRunningN1Pct) {
-        SetNamedVariable(simVariableIds.idProprotorSpin, kProprotorSpinning);
+        SetNamedVariable(&SimVariableIds::idProprotorSpin, kProprotorSpinning);
     }
     const double brightness = simValueCache.avionicsBusOn != 0 ? kDisplaysFullBrightness : 0.0;
-    for (const auto id : kBrightnessIds) SetNamedVariable(simVariableIds.*id, brightness);
+    for (const auto id : kBrightnessIds) SetNamedVariable(id, brightness);
 }
 
 void OnSimStart() {
