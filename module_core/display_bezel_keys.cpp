@@ -1,5 +1,5 @@
-// The 15 bezel buttons of each multi-function display, and display 4's left button 1. Every
-// test reads the value cache as last refreshed; the writes are seen after the next refresh.
+// The 15 bezel buttons of each multi-function display, and display 4's left button 1. Their
+// conditions read the value cache as last refreshed; their writes show after the next refresh.
 #include "module_core/bezel_buttons.h"
 #include "module_core/bezel_key_events.h"
 #include "module_core/d2dgauge.h"
