@@ -55,7 +55,7 @@ TEST_P(CduBezelKeys, WritesAndSendsFromTheCachedPageAndTheEntry) {
     Set("TEVCDU_SCREEN_MODE", c.screenMode);
     Set("CDU_STATUS_MODE", c.statusMode);
     RefreshValueCache();
-    ModuleVariable<std::atomic<float>>("cduEntryValue") = c.entry;
+    Static<std::atomic<float>>("cduEntryValue") = c.entry;
     TakeWrites();
     Press(c.event);
     EXPECT_EQ(TakeWrites(), c.writes);

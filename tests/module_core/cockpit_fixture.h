@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "host/host.h"
-#include "host/module_symbols.h"
+#include "panel_fixture.h"
 
 namespace testing_support {
 
@@ -50,26 +49,24 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
     return name;
 }
 
-class CockpitTest : public ::testing::Test {
+class CockpitTest : public CockpitPanelTest {
   protected:
     void SetUp() override {
-        host.AddGauge("Tev_QX40B!tev_pfd, 0, 0, 512, 512, 1");
+        AddGauges({"Tev_QX40B!tev_pfd, 0, 0, 512, 512, 1"});
         host.Start();
         TakeWrites();
         TakeEvents();
     }
 
-    host::Host host;
-
     template <typename T>
-    T& ModuleVariable(const std::string& symbol) {
-        return host::ModuleVariable<T>(host.module("Tev_QX40B"), symbol);
+    T& Static(const std::string& symbol) {
+        return host::ModuleStatic<T>(Module(), symbol);
     }
 
-    // What display 1's pre-draw does while no frame of it is pending.
+    // What display 1's pre-draw does while no frame of it is pending, at once.
     void RefreshValueCache() {
         const auto refresh = reinterpret_cast<void (*)()>(
-            host::FindModuleSymbol(host.module("Tev_QX40B"), "_Z19RefreshSimVariablesv"));
+            host::FindModuleSymbol(Module(), "_Z19RefreshSimVariablesv"));
         ASSERT_NE(refresh, nullptr);
         refresh();
     }

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "cockpit_fixture.h"
-#include "module_core/value_cache.h"
 
 namespace {
 
@@ -74,8 +73,6 @@ class FlightStateFile : public testing_support::CockpitTest {
         }
         return files;
     }
-
-    SimValueCache& cache() { return ModuleVariable<SimValueCache>("simValueCache"); }
 
     // The state of the save example: rotor locked at kRotorAngle, lever 1, wing stowed (99.96),
     // power unit setting 3.
@@ -182,12 +179,12 @@ TEST_F(FlightStateFile, TheFirstLoadRestoresTheVariablesAndTheCache) {
     Write("Tilt.qx40", StateFile(0x55555555, 99.96f, 2.0f));
     EXPECT_EQ(LoadAndStart("Tilt.FLT"),
               (Writes{{"Proprotor_Lock", 1}, {"WING_FOLD_LEVER", 1}, {"Apu_pengatur", 3}}));
-    const auto rate = std::bit_cast<std::uint64_t>(cache().proprotorRate.Get());
+    const auto rate = std::bit_cast<std::uint64_t>(Cache().proprotorRate.Get());
     EXPECT_EQ(rate, (std::bit_cast<std::uint64_t>(1.0e6) & 0xFFFFFFFF00000000u) | 0x55555555u);
-    EXPECT_EQ(cache().wingFold.Get(), 99.96f);
-    EXPECT_EQ(cache().apuPengatur.Get(), 2.0f);
-    EXPECT_EQ(cache().proprotorLock.Get(), 1);
-    EXPECT_EQ(cache().wingFoldLever.Get(), 1);
+    EXPECT_EQ(Cache().wingFold.Get(), 99.96f);
+    EXPECT_EQ(Cache().apuPengatur.Get(), 2.0f);
+    EXPECT_EQ(Cache().proprotorLock.Get(), 1);
+    EXPECT_EQ(Cache().wingFoldLever.Get(), 1);
 }
 
 TEST_F(FlightStateFile, AShortFileRestoresWhatItHoldsAndWritesTheRestFromTheCache) {
@@ -199,8 +196,8 @@ TEST_F(FlightStateFile, AShortFileRestoresWhatItHoldsAndWritesTheRestFromTheCach
     Write("Tilt.qx40", {7, 0xAA, 0xAA});
     EXPECT_EQ(LoadAndStart("Tilt.FLT"),
               (Writes{{"Proprotor_Lock", 1}, {"WING_FOLD_LEVER", 1}, {"Apu_pengatur", 3}}));
-    EXPECT_EQ(cache().proprotorRate.Get(), kRotorAngle);
-    EXPECT_EQ(cache().wingFold.Get(), 40.0f);
+    EXPECT_EQ(Cache().proprotorRate.Get(), kRotorAngle);
+    EXPECT_EQ(Cache().wingFold.Get(), 40.0f);
 }
 
 TEST_F(FlightStateFile, AnyNonZeroByteOrSettingRestoresASetState) {

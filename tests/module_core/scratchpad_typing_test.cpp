@@ -23,7 +23,7 @@ constexpr UINT32 kAdd = 50, kSubtract = 51, kDecimal = 52, kMinus = 55;
 
 class Scratchpad : public testing_support::CockpitTest {
   protected:
-    CduScratchpad& pad() { return ModuleVariable<CduScratchpad>("cduScratchpad"); }
+    CduScratchpad& pad() { return Static<CduScratchpad>("cduScratchpad"); }
 
     void Type(const Keys& keys) {
         for (const UINT32 key : keys) Press(kTypedKey, key);
@@ -167,7 +167,7 @@ TEST(KeyboardWithoutClient, AFailedOpenCapturesNothing) {
 TEST(ScratchpadAtOpen, TheClientsOpenEmptiesTheTextButLeavesTheCursor) {
     host::Host host;
     host.AddGauge("Tev_QX40B!tev_pfd, 0, 0, 512, 512, 1");
-    auto& pad = host::ModuleVariable<CduScratchpad>(host.module("Tev_QX40B"), "cduScratchpad");
+    auto& pad = host::ModuleStatic<CduScratchpad>(host.module("Tev_QX40B"), "cduScratchpad");
     for (const char c : {'X', 'Y', 'Z'}) pad.entryText[pad.entryCursor++] = c;
     host.Start();
     for (const auto& c : pad.entryText) EXPECT_EQ(c, '\0');
