@@ -187,18 +187,24 @@ TEST_F(FlightStateFile, TheFirstLoadRestoresTheVariablesAndTheCache) {
     EXPECT_EQ(Cache().wingFoldLever.Get(), 1);
 }
 
-TEST_F(FlightStateFile, AShortFileRestoresWhatItHoldsAndWritesTheRestFromTheCache) {
+// A file of one byte, and one that ends inside the rotor angle.
+class ShortFlightStateFile : public FlightStateFile, public ::testing::WithParamInterface<Bytes> {};
+
+TEST_P(ShortFlightStateFile, RestoresWhatItHoldsAndWritesTheRestFromTheCache) {
     Set("WING_FOLD_LEVER", 1);
     Set("WING_FOLD", 40);
     Set("Apu_pengatur", 2.5);
     Set("Proprotor_Rate", kRotorAngle);
     RefreshValueCache();
-    Write("Tilt.qx40", {7, 0xAA, 0xAA});
+    Write("Tilt.qx40", GetParam());
     EXPECT_EQ(LoadAndStart("Tilt.FLT"),
               (Writes{{"Proprotor_Lock", 1}, {"WING_FOLD_LEVER", 1}, {"Apu_pengatur", 3}}));
     EXPECT_EQ(Cache().proprotorRate.Get(), kRotorAngle);
     EXPECT_EQ(Cache().wingFold.Get(), 40.0f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, ShortFlightStateFile,
+                         ::testing::Values(Bytes{7}, Bytes{7, 0xAA, 0xAA}));
 
 TEST_F(FlightStateFile, AnyNonZeroByteOrSettingRestoresASetState) {
     Bytes bytes = StateFile(0, 0.0f, std::numeric_limits<float>::quiet_NaN());
