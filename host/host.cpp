@@ -114,6 +114,7 @@ void Host::Start() {
         if (module->linkage()->ModuleInit) module->linkage()->ModuleInit();
     }
     for (auto& gauge : gauges_) StartGauge(*gauge);
+    simconnect_.Pump();
 }
 
 void Host::StartGauge(GaugeInstance& gauge) {
@@ -127,6 +128,7 @@ void Host::StartGauge(GaugeInstance& gauge) {
 }
 
 void Host::Frame() {
+    simconnect_.Pump();
     for (auto& gauge : gauges_) {
         if (gauge->header().update_routine) gauge->header().update_routine();
         gauge->Callback(PANEL_SERVICE_PRE_UPDATE);

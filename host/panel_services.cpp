@@ -36,7 +36,7 @@ BOOL FSAPI ExecuteCalculatorCode(PCSTRINGZ code, FLOAT64* number, SINT32* intege
 ID FSAPI RegisterNamed(PCSTRINGZ name) { return name ? S().RegisterNamedVariable(name) : -1; }
 ID FSAPI CheckNamed(PCSTRINGZ name) { return name ? S().CheckNamedVariable(name) : -1; }
 FLOAT64 FSAPI GetNamed(ID id) { return S().ReadNamedVariable(id); }
-void FSAPI SetNamed(ID id, FLOAT64 value) { S().SetNamedVariable(id, value); }
+void FSAPI SetNamed(ID id, FLOAT64 value) { S().WriteNamedVariable(id, value); }
 
 ERR FSAPI TriggerKeyEvent(ID32 id, UINT32 value) {
     S().TriggerKeyEvent(id, value);

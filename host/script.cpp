@@ -16,6 +16,7 @@ ScriptCommands::ScriptCommands() {
         [this](Host& host, const std::string& args, std::ostream& out) { Print(host, args, out); });
     AddCoreCommands(*this);
     AddVarsCommands(*this);
+    AddInputCommands(*this);
     AddFsuipcCommands(*this);
     AddElementCommands(*this);
 }

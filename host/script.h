@@ -42,6 +42,7 @@ int ParseCount(const std::string& text);
 // The areas' command sets.
 void AddCoreCommands(ScriptCommands& commands);
 void AddVarsCommands(ScriptCommands& commands);
+void AddInputCommands(ScriptCommands& commands);
 void AddFsuipcCommands(ScriptCommands& commands);
 void AddElementCommands(ScriptCommands& commands);
 

@@ -47,14 +47,29 @@ double Sim::ReadNamedVariable(ID id) {
     return NamedVariable(id);
 }
 
-double Sim::NamedVariable(ID id) const {
+std::optional<std::size_t> Sim::NamedIndex(ID id) const {
     const auto index = static_cast<std::size_t>(id - kFirstNamedId);
-    return id >= kFirstNamedId && index < namedValues_.size() ? namedValues_[index].second : 0.0;
+    if (id < kFirstNamedId || index >= namedValues_.size()) return std::nullopt;
+    return index;
+}
+
+double Sim::NamedVariable(ID id) const {
+    const auto index = NamedIndex(id);
+    return index ? namedValues_[*index].second : 0.0;
 }
 
 void Sim::SetNamedVariable(ID id, double value) {
-    const auto index = static_cast<std::size_t>(id - kFirstNamedId);
-    if (id >= kFirstNamedId && index < namedValues_.size()) namedValues_[index].second = value;
+    if (const auto index = NamedIndex(id)) namedValues_[*index].second = value;
+}
+
+void Sim::WriteNamedVariable(ID id, double value) {
+    const auto index = NamedIndex(id);
+    namedWrites_.push_back({index ? namedValues_[*index].first : std::string(), value});
+    SetNamedVariable(id, value);
+}
+
+std::vector<NamedWrite> Sim::TakeNamedWrites() {
+    return std::exchange(namedWrites_, {});
 }
 
 double Sim::NamedVariable(const std::string& name) {

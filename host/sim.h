@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,6 +20,13 @@ namespace host {
 struct SentKeyEvent {
     ID32 id;
     UINT32 data;
+};
+
+// A module's write of a named panel variable; the name is empty for an unknown id.
+struct NamedWrite {
+    std::string name;
+    double value;
+    bool operator==(const NamedWrite&) const = default;
 };
 
 struct ElementCall {
@@ -42,11 +50,14 @@ class Sim {
     double NamedVariable(ID id) const;                     // 0 when unknown
     double ReadNamedVariable(ID id);                       // a module's read: counted
     void SetNamedVariable(ID id, double value);
+    void WriteNamedVariable(ID id, double value);  // a module's write: recorded
     // By name, registering the name when it is new.
     double NamedVariable(const std::string& name);
     void SetNamedVariable(const std::string& name, double value);
     // How often modules have read the variable's value.
     int ReadCount(const std::string& name) const;
+    // The writes modules made since the last call, oldest first.
+    std::vector<NamedWrite> TakeNamedWrites();
 
     AircraftVars& aircraft() { return aircraft_; }
     // Runs on the aircraft's texts and `clock`.
@@ -74,9 +85,12 @@ class Sim {
     PANELS* services() { return &services_; }
 
   private:
+    std::optional<std::size_t> NamedIndex(ID id) const;  // none for an unknown id
+
     std::map<std::string, ID, std::less<>> namedIds_;
     std::vector<std::pair<std::string, double>> namedValues_;  // by id - kFirstNamedId
     std::map<ID, int> readCounts_;
+    std::vector<NamedWrite> namedWrites_;
     std::vector<std::pair<GAUGE_KEY_EVENT_HANDLER, void*>> keyHandlers_;
     std::vector<SentKeyEvent> sentKeyEvents_;
     AircraftVars aircraft_;

@@ -53,6 +53,14 @@ enum SystemMode : std::int16_t {
     SYSTEM_LAYER_MAINT = 11,
 };
 
+enum CduScreenMode : std::int16_t {
+    CDU_PAGE_DATA = 0,
+    CDU_PAGE_INOP1 = 1,
+    CDU_PAGE_STAT = 2,
+    CDU_PAGE_RADIO = 3,
+    CDU_PAGE_INOP4 = 4,
+};
+
 class D2DGauge {
   public:
     D2DGauge();

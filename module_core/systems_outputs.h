@@ -1,5 +1,5 @@
-// How the systems logic acts on the simulator: named panel variables and key events.
-// Panel thread only.
+// How the module's logic (systems logic, bezel keys, SimConnect client) acts on the simulator:
+// named panel variables and key events. Panel thread only.
 #pragma once
 
 #include "module_core/panels.h"
