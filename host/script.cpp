@@ -16,6 +16,7 @@ ScriptCommands::ScriptCommands() {
         [this](Host& host, const std::string& args, std::ostream& out) { Print(host, args, out); });
     AddCoreCommands(*this);
     AddVarsCommands(*this);
+    AddRenderCommands(*this);
 }
 
 void ScriptCommands::AddPrint(const std::string& what, ScriptCommand command) {

@@ -42,5 +42,6 @@ int ParseCount(const std::string& text);
 // The areas' command sets.
 void AddCoreCommands(ScriptCommands& commands);
 void AddVarsCommands(ScriptCommands& commands);
+void AddRenderCommands(ScriptCommands& commands);
 
 }  // namespace host
