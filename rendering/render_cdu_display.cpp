@@ -12,18 +12,22 @@ constexpr int kCduHeight = 512;
 }  // namespace
 
 void D2DGauge::RenderCduDisplay() {
-    using Page = void (D2DGauge::*)();
-    // By CduScreenMode.
-    static constexpr Page kPages[] = {
-        &D2DGauge::DrawCduDataPage,  &D2DGauge::DrawCduInopPage, &D2DGauge::DrawCduStatusPage,
-        &D2DGauge::DrawCduRadioPage, &D2DGauge::DrawCduInopPage,
-    };
     ClearCanvas(kCduWidth, kCduHeight);
     if (!IsAvionicsBusPowered()) return;
     const float brightness = simValueCache.cduOffnightday;
     SetGreenBrightness(brightness);
     if (!(brightness > 0)) return;
-    const std::int16_t page = simValueCache.tevCduScreenMode;
-    if (page < CDU_PAGE_DATA || page > CDU_PAGE_INOP4) return;
-    (this->*kPages[page])();
+    switch (simValueCache.tevCduScreenMode) {
+        case CDU_PAGE_DATA:
+            return DrawCduDataPage();
+        case CDU_PAGE_INOP1:
+        case CDU_PAGE_INOP4:
+            return DrawCduInopPage();
+        case CDU_PAGE_STAT:
+            return DrawCduStatusPage();
+        case CDU_PAGE_RADIO:
+            return DrawCduRadioPage();
+        default:
+            return;
+    }
 }

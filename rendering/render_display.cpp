@@ -4,15 +4,22 @@
 #include "module_core/drawing_resources.h"
 
 void D2DGauge::RenderDisplay() {
-    using Section = void (D2DGauge::*)();
-    // By gaugeKind 1 to 6.
-    static constexpr Section kSections[] = {
-        &D2DGauge::RenderPfdDisplay,     &D2DGauge::RenderCduDisplay,
-        &D2DGauge::RenderBackupDisplay,  &D2DGauge::RenderRadioDisplay,
-        &D2DGauge::RenderBatteryDisplay, &D2DGauge::RenderAutopilotDisplay,
-    };
     graphics->Clear(PaletteArgb(PALETTE_TRANSPARENT));
     graphics->FillRectangle(blackBrush.get(), 0, 0, 512, 512);
-    if (gaugeKind < GAUGE_KIND_PFD || gaugeKind > GAUGE_KIND_AUTOPILOT) return;
-    (this->*kSections[gaugeKind - GAUGE_KIND_PFD])();
+    switch (gaugeKind) {
+        case GAUGE_KIND_PFD:
+            return RenderPfdDisplay();
+        case GAUGE_KIND_CDU:
+            return RenderCduDisplay();
+        case GAUGE_KIND_BACKUP:
+            return RenderBackupDisplay();
+        case GAUGE_KIND_RADIO:
+            return RenderRadioDisplay();
+        case GAUGE_KIND_BATRE:
+            return RenderBatteryDisplay();
+        case GAUGE_KIND_AUTOPILOT:
+            return RenderAutopilotDisplay();
+        default:
+            return;
+    }
 }

@@ -18,20 +18,26 @@ constexpr CachedFloat SimValueCache::*kBrightness[] = {
 }  // namespace
 
 void D2DGauge::RenderPfdDisplay() {
-    using Page = void (D2DGauge::*)();
-    // By PfdScreenMode.
-    static constexpr Page kPages[] = {
-        &D2DGauge::DrawPfdPage,       &D2DGauge::DrawNavPage,    &D2DGauge::DrawFlirPage,
-        &D2DGauge::DrawPfdStatusPage, &D2DGauge::DrawSystemPage,
-    };
     if (!IsAvionicsBusPowered()) return;
     const std::int16_t display = displayNumber;
     if (display < 1 || display > 4) return;
     const float brightness = simValueCache.*kBrightness[display - 1];
     SetGreenBrightness(brightness);
     if (!(brightness > 0)) return;
-    if (screenMode < PFD_PAGE_PFD || screenMode > PFD_PAGE_SYST) return;
-    (this->*kPages[screenMode])();
+    switch (screenMode) {
+        case PFD_PAGE_PFD:
+            return DrawPfdPage();
+        case PFD_PAGE_NAV:
+            return DrawNavPage();
+        case PFD_PAGE_FLIR:
+            return DrawFlirPage();
+        case PFD_PAGE_STAT:
+            return DrawPfdStatusPage();
+        case PFD_PAGE_SYST:
+            return DrawSystemPage();
+        default:
+            return;
+    }
 }
 
 // The green brush takes the display's brightness as its alpha; every other colour stays full.
