@@ -66,6 +66,8 @@ class RenderFrame : public ::testing::Test {
         return testing_support::RecordNextFrame(host, gauge);
     }
 
+    // Only right after the gauge's own NextFrame: until the next frame its render thread does
+    // not draw.
     std::uint8_t GreenAlpha(host::GaugeInstance& gauge) {
         Gdiplus::Color colour;
         DisplayOf(gauge)->greenBrush->GetColor(&colour);
@@ -105,8 +107,9 @@ TEST_F(RenderFrame, EachPfdTakesTheBrightnessOfItsOwnNumber) {
     Power(true, false);
     Set("pfd1_offnightday", 2);
     Set("pfd3_offnightday", 1);
-    NextFrame(pfd3);
+    NextFrame(pfd1);
     EXPECT_EQ(GreenAlpha(pfd1), 255);
+    NextFrame(pfd3);
     EXPECT_EQ(GreenAlpha(pfd3), 196);
 }
 
