@@ -13,12 +13,14 @@
 
 namespace {
 
+using testing_support::BlackCanvasCall;
 using testing_support::CallsAre;
+using testing_support::ClearCall;
 using testing_support::DisplayOnSurface;
+using testing_support::kArgbAmber;
+using testing_support::kArgbGreen;
+using testing_support::kArgbWhite;
 using zel::gdiplus::Expect;
-
-constexpr std::uint32_t kGreen = 0xFF40FF40;
-constexpr std::uint32_t kWhite = 0xFFFFFFFF;
 
 class Conventions : public ::testing::Test {
   protected:
@@ -54,7 +56,7 @@ TEST_F(Conventions, ValuesAreCutToTheirCapacityOrDrawnWhole) {
                     d.formatFar.get(), d.greenBrush.get());
         EXPECT_TRUE(CallsAre(pfd.Take(), {Expect::String(c.shown)
                                               .Box(57, 200, 36, 18)
-                                              .Argb(kGreen)
+                                              .Argb(kArgbGreen)
                                               .Size(18)
                                               .Alignment(Gdiplus::StringAlignmentFar)}));
     }
@@ -76,22 +78,20 @@ TEST_F(Conventions, LabelsAreDrawnWholeInTheirBoxFontFormatAndBrush) {
     d.DrawLabel(L"", d.fontArial26Bold.get(), {1, 2, 3, 4}, d.formatNear.get(), d.amberBrush.get());
     EXPECT_TRUE(CallsAre(pfd.Take(), {Expect::String(L"AERIAL REFUEL")
                                           .Box(632, 351, 72, 36)
-                                          .Argb(kWhite)
+                                          .Argb(kArgbWhite)
                                           .Family(L"Arial")
                                           .Size(16)
                                           .Alignment(Gdiplus::StringAlignmentCenter),
                                       Expect::String(L"")
                                           .Box(1, 2, 3, 4)
-                                          .Argb(0xFFF0C814)
+                                          .Argb(kArgbAmber)
                                           .Size(26)
                                           .Style(Gdiplus::FontStyleBold)}));
 }
 
 TEST_F(Conventions, ClearCanvasClearsThenBlacksOutItsSize) {
     d.ClearCanvas(708, 512);
-    EXPECT_TRUE(
-        CallsAre(pfd.Take(), {Expect("Clear").Argb(0),
-                              Expect("FillRectangle").Argb(0xFF000000).Args({0, 0, 708, 512})}));
+    EXPECT_TRUE(CallsAre(pfd.Take(), {ClearCall(), BlackCanvasCall(708, 512)}));
 }
 
 // The altitude drum: 000 to 900 upwards, then 000 again above 900, all moved down by the
@@ -103,7 +103,7 @@ TEST_F(Conventions, RollingDigitsDrawElevenRowsMovedByTheRemainder) {
     for (int k = 0; k <= 10; ++k) {
         wchar_t text[8];
         std::swprintf(text, 8, L"%03d", 100 * (k % 10));
-        rows.push_back(Expect::String(text).Box(432, 200 - 18.0f * k + 9, 45, 18).Argb(kGreen));
+        rows.push_back(Expect::String(text).Box(432, 200 - 18.0f * k + 9, 45, 18).Argb(kArgbGreen));
     }
     EXPECT_TRUE(CallsAre(pfd.Take(), rows));
 }
@@ -141,9 +141,7 @@ TEST_F(Conventions, AFrameOfAnUnknownKindIsTheClearedBlackSquare) {
         SCOPED_TRACE(kind);
         d.gaugeKind = kind;
         d.RenderDisplay();
-        EXPECT_TRUE(CallsAre(pfd.Take(),
-                             {Expect("Clear").Argb(0),
-                              Expect("FillRectangle").Argb(0xFF000000).Args({0, 0, 512, 512})}));
+        EXPECT_TRUE(CallsAre(pfd.Take(), {ClearCall(), BlackCanvasCall(512, 512)}));
     }
 }
 

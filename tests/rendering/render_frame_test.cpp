@@ -15,26 +15,22 @@
 
 namespace {
 
+using testing_support::BlackCanvasCall;
 using testing_support::CallsAre;
+using testing_support::ClearCall;
 using testing_support::DisplayOf;
+using testing_support::kArgbBlack;
 using zel::gdiplus::Expect;
 using zel::gdiplus::RecordedCall;
 
-constexpr std::uint32_t kBlack = 0xFF000000;
 const double kNan = std::numeric_limits<double>::quiet_NaN();
 
-Expect Clear() {
-    return Expect("Clear").Argb(0);
-}
-Expect Black(float w, float h) {
-    return Expect("FillRectangle").Argb(kBlack).Args({0, 0, w, h});
-}
 Expect BlackBox(float x, float w) {
-    return Expect("FillRectangle").Argb(kBlack).Args({x, 0, w, 28});
+    return Expect("FillRectangle").Argb(kArgbBlack).Args({x, 0, w, 28});
 }
 
 // The frame prologue of every display: a clear surface with a black 512 x 512 square.
-const std::vector<Expect> kPrologue = {Clear(), Black(512, 512)};
+const std::vector<Expect> kPrologue = {ClearCall(), BlackCanvasCall(512, 512)};
 
 std::vector<Expect> Then(std::vector<Expect> calls, std::initializer_list<Expect> more) {
     calls.insert(calls.end(), more);
@@ -138,7 +134,7 @@ TEST_F(RenderFrame, APfdScreenModeOutsideItsPagesIsTheBlackSquare) {
 
 TEST_F(RenderFrame, TheCduIsItsBlackCanvasUnlessPoweredBrightAndOnAPage) {
     auto& cdu = Add("tev_cdu", "708, 512");
-    const auto canvas = Then(kPrologue, {Clear(), Black(708, 512)});
+    const auto canvas = Then(kPrologue, {ClearCall(), BlackCanvasCall(708, 512)});
     const struct {
         bool bus;
         double brightness;
@@ -159,7 +155,8 @@ TEST_F(RenderFrame, TheCduIsItsBlackCanvasUnlessPoweredBrightAndOnAPage) {
 TEST_F(RenderFrame, TheBackupDisplayIsItsBlackPanelWithoutTheBattery) {
     auto& backup = Add("tev_backup", "316, 246");
     Power(true, false);
-    EXPECT_TRUE(CallsAre(NextFrame(backup), Then(kPrologue, {Clear(), Black(316, 246)})));
+    EXPECT_TRUE(
+        CallsAre(NextFrame(backup), Then(kPrologue, {ClearCall(), BlackCanvasCall(316, 246)})));
 }
 
 // The radio and battery panels clear the prologue's square away: without power they are clear.
@@ -168,7 +165,7 @@ TEST_F(RenderFrame, TheRadioAndBatteryPanelsStayClearWithoutPower) {
     auto& battery = Add("tev_batre", "380, 48");
     Power(false, false);
     for (auto* panel : {&radio, &battery}) {
-        EXPECT_TRUE(CallsAre(NextFrame(*panel), Then(kPrologue, {Clear()})));
+        EXPECT_TRUE(CallsAre(NextFrame(*panel), Then(kPrologue, {ClearCall()})));
         const auto& picture = panel->picture();
         for (int y = 0; y < picture.height; ++y) {
             for (int x = 0; x < picture.width; ++x)
@@ -183,10 +180,10 @@ TEST_F(RenderFrame, TheAutopilotPanelShowsItsFiveBlackBoxesWithoutTheBattery) {
     Power(true, false);
     EXPECT_TRUE(
         CallsAre(NextFrame(autopilot),
-                 Then(kPrologue, {Clear(), BlackBox(0, 65), BlackBox(91, 65), BlackBox(182, 65),
+                 Then(kPrologue, {ClearCall(), BlackBox(0, 65), BlackBox(91, 65), BlackBox(182, 65),
                                   BlackBox(255, 88), BlackBox(351, 88)})));
     EXPECT_EQ(autopilot.picture().At(70, 14), 0u);
-    EXPECT_EQ(autopilot.picture().At(300, 14), kBlack);
+    EXPECT_EQ(autopilot.picture().At(300, 14), kArgbBlack);
 }
 
 }  // namespace
