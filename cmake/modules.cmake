@@ -18,3 +18,24 @@ function(zel_module_files name)
     configure_file(${f} ${ZEL_MODULE_DIR}/ COPYONLY)
   endforeach()
 endfunction()
+
+# A module's one bitmap resource, written by scripts/make_surface_bitmap.py with the remaining
+# arguments: a Win32 resource of the DLL, and beside the module file (<module>_<id>.bmp) for the
+# host.
+function(zel_module_bitmap name id)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  set(bitmap ${ZEL_MODULE_DIR}/${name}_${id}.bmp)
+  add_custom_command(OUTPUT ${bitmap}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${ZEL_MODULE_DIR}
+    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/scripts/make_surface_bitmap.py ${bitmap}
+            ${ARGN}
+    DEPENDS ${PROJECT_SOURCE_DIR}/scripts/make_surface_bitmap.py)
+  add_custom_target(${name}_bitmap DEPENDS ${bitmap})
+  add_dependencies(${name} ${name}_bitmap)
+  if(WIN32)
+    set(rc ${CMAKE_CURRENT_BINARY_DIR}/${name}.rc)
+    file(CONFIGURE OUTPUT ${rc} CONTENT "${id} BITMAP \"${bitmap}\"\n")
+    target_sources(${name} PRIVATE ${rc})
+    set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS ${bitmap})
+  endif()
+endfunction()

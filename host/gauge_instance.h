@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/elements.h"
 #include "host/module_loader.h"
 #include "host/panel_config.h"
 #include "platform/gdiplus/control_image.h"
@@ -44,6 +45,9 @@ class GaugeInstance {
 
     // Takes the device context away (a gauge whose element has none).
     void RemoveDeviceContext();
+
+    // The elements after the root, for a gauge that draws through elements.
+    GaugeElements elements;
 
   private:
     GaugeEntry entry_;

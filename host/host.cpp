@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "host/module_files.h"
 #include "platform/gdiplus/control_gdiplus.h"
 #include "platform/panel/service_codes.h"
 
@@ -97,6 +98,7 @@ LoadedModule& Host::LoadModule(const std::string& name, const std::string& folde
     auto found = modules_.find(name);
     if (found != modules_.end()) return *found->second;
     auto module = LoadModuleFile(name, FindModuleFile(name, folder));
+    PublishModuleFile(*module);
     module->importTable()->PANELSentry.fnptr = sim_.services();
     LoadedModule& loaded = *module;
     modules_.emplace(name, std::move(module));
@@ -133,6 +135,7 @@ void Host::Frame() {
         if (gauge->header().generate_routine) gauge->header().generate_routine(0);
         gauge->Callback(PANEL_SERVICE_PRE_DRAW);
         if (gauge->header().draw_routine) gauge->header().draw_routine();
+        gauge->elements.Update(*gauge);
         gauge->TakePicture();
     }
 }

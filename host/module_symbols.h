@@ -15,7 +15,7 @@ void* FindModuleSymbol(const LoadedModule& module, const std::string& symbol);
 
 // The module's variable of that name and type; throws std::runtime_error when there is none.
 template <typename T>
-T& ModuleVariable(const LoadedModule& module, const std::string& symbol) {
+T& ModuleStatic(const LoadedModule& module, const std::string& symbol) {
     void* address = FindModuleSymbol(module, symbol);
     if (address == nullptr) throw std::runtime_error(module.name() + " has no " + symbol);
     return *static_cast<T*>(address);

@@ -5,7 +5,6 @@
 
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "host/module_symbols.h"
@@ -14,8 +13,12 @@ namespace host {
 namespace {
 
 std::vector<char> ReadFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    if (!file) return {};
+    std::vector<char> image(static_cast<std::size_t>(file.tellg()));
+    file.seekg(0);
+    file.read(image.data(), static_cast<std::streamsize>(image.size()));
+    return image;
 }
 
 template <typename T>

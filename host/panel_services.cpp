@@ -1,5 +1,6 @@
 #include "host/panel_services.h"
 
+#include "host/module_vars.h"
 #include "host/sim.h"
 
 namespace host {
@@ -32,10 +33,6 @@ BOOL FSAPI ExecuteCalculatorCode(PCSTRINGZ code, FLOAT64* number, SINT32* intege
     return S().calculator().Execute(code, number, integer, text);
 }
 
-void FSAPI LookupVar(MODULE_VAR* var) {
-    if (var != nullptr) var->var_value = 0.0;
-}
-
 ID FSAPI RegisterNamed(PCSTRINGZ name) { return name ? S().RegisterNamedVariable(name) : -1; }
 ID FSAPI CheckNamed(PCSTRINGZ name) { return name ? S().CheckNamedVariable(name) : -1; }
 FLOAT64 FSAPI GetNamed(ID id) { return S().ReadNamedVariable(id); }
@@ -66,7 +63,7 @@ void FillPanelServices(PANELS& services) {
     services.get_aircraft_var_enum = AircraftVarEnum;
     services.get_units_enum = UnitsEnum;
     services.execute_calculator_code = ExecuteCalculatorCode;
-    services.lookup_var = LookupVar;
+    services.lookup_var = LookupModuleVar;
     services.register_named_variable = RegisterNamed;
     services.check_named_variable = CheckNamed;
     services.get_named_variable_value = GetNamed;

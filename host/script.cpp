@@ -16,6 +16,8 @@ ScriptCommands::ScriptCommands() {
         [this](Host& host, const std::string& args, std::ostream& out) { Print(host, args, out); });
     AddCoreCommands(*this);
     AddVarsCommands(*this);
+    AddFsuipcCommands(*this);
+    AddElementCommands(*this);
     AddRenderCommands(*this);
 }
 

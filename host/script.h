@@ -42,6 +42,8 @@ int ParseCount(const std::string& text);
 // The areas' command sets.
 void AddCoreCommands(ScriptCommands& commands);
 void AddVarsCommands(ScriptCommands& commands);
+void AddFsuipcCommands(ScriptCommands& commands);
+void AddElementCommands(ScriptCommands& commands);
 void AddRenderCommands(ScriptCommands& commands);
 
 }  // namespace host

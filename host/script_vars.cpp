@@ -100,18 +100,18 @@ void Set(Host& host, const std::string& args) {
     }
 }
 
-void Print(Host& host, const std::string& args, std::ostream& out) {
-    const std::string rest = Trim(args.substr(std::min<std::size_t>(2, args.size())));
-    if (args.starts_with("A:")) {
-        const AircraftRef ref = ParseAircraftRef(rest);
-        const double value = host.sim().aircraft().Get(ref.name, ref.index, *ref.unit);
-        out << ref.Label() << " = " << Formatted(value) << "\n";
-    } else if (args.starts_with("L:")) {
-        const ID id = host.sim().CheckNamedVariable(NonEmptyName(rest));
-        out << "L:" << rest << " = " << Formatted(host.sim().NamedVariable(id)) << "\n";
-    } else {
-        throw std::runtime_error("print needs A: or L: before the name");
-    }
+// "A:NAME[:INDEX] UNIT", printed as given with the value in that unit.
+void PrintAircraft(Host& host, const std::string& args, std::ostream& out) {
+    const AircraftRef ref = ParseAircraftRef(Trim(args.substr(2)));
+    const double value = host.sim().aircraft().Get(ref.name, ref.index, *ref.unit);
+    out << ref.Label() << " = " << Formatted(value) << "\n";
+}
+
+// "L:NAME"; a name never registered prints 0 and stays unregistered.
+void PrintNamed(Host& host, const std::string& args, std::ostream& out) {
+    const std::string name = NonEmptyName(Trim(args.substr(2)));
+    const ID id = host.sim().CheckNamedVariable(name);
+    out << "L:" << name << " = " << Formatted(host.sim().NamedVariable(id)) << "\n";
 }
 
 }  // namespace
@@ -119,8 +119,8 @@ void Print(Host& host, const std::string& args, std::ostream& out) {
 void AddVarsCommands(ScriptCommands& commands) {
     commands.Add("set",
                  [](Host& host, const std::string& args, std::ostream&) { Set(host, args); });
-    commands.AddPrint("A:", Print);
-    commands.AddPrint("L:", Print);
+    commands.AddPrint("A:", PrintAircraft);
+    commands.AddPrint("L:", PrintNamed);
 }
 
 }  // namespace host

@@ -28,7 +28,7 @@ Sim& Sim::Current() {
     return *current;
 }
 
-ID Sim::RegisterNamedVariable(const std::string& name) {
+ID Sim::RegisterNamedVariable(std::string_view name) {
     auto found = namedIds_.find(name);
     if (found != namedIds_.end()) return found->second;
     const ID id = kFirstNamedId + static_cast<ID>(namedValues_.size());
@@ -37,7 +37,7 @@ ID Sim::RegisterNamedVariable(const std::string& name) {
     return id;
 }
 
-ID Sim::CheckNamedVariable(const std::string& name) const {
+ID Sim::CheckNamedVariable(std::string_view name) const {
     auto found = namedIds_.find(name);
     return found == namedIds_.end() ? -1 : found->second;
 }

@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "host/aircraft_vars.h"
 #include "host/calculator.h"
+#include "host/fsuipc_peer.h"
 #include "platform/panel/panel_services.h"
 
 namespace host {
@@ -35,8 +37,8 @@ class Sim {
     static Sim& Current();
 
     // Named panel variables. Registering a known name returns its id.
-    ID RegisterNamedVariable(const std::string& name);
-    ID CheckNamedVariable(const std::string& name) const;  // -1 when unknown
+    ID RegisterNamedVariable(std::string_view name);
+    ID CheckNamedVariable(std::string_view name) const;  // -1 when unknown
     double NamedVariable(ID id) const;                     // 0 when unknown
     double ReadNamedVariable(ID id);                       // a module's read: counted
     void SetNamedVariable(ID id, double value);
@@ -49,6 +51,9 @@ class Sim {
     AircraftVars& aircraft() { return aircraft_; }
     // Runs on the aircraft's texts and `clock`.
     Calculator& calculator() { return calculator_; }
+
+    // FSUIPC's window and offsets.
+    FsuipcPeer& fsuipc() { return fsuipc_; }
 
     // Key events: handlers registered by modules; events triggered by modules are recorded and
     // routed to every handler, as are events sent from outside (other panels, the simulator).
@@ -69,13 +74,14 @@ class Sim {
     PANELS* services() { return &services_; }
 
   private:
-    std::map<std::string, ID> namedIds_;
+    std::map<std::string, ID, std::less<>> namedIds_;
     std::vector<std::pair<std::string, double>> namedValues_;  // by id - kFirstNamedId
     std::map<ID, int> readCounts_;
     std::vector<std::pair<GAUGE_KEY_EVENT_HANDLER, void*>> keyHandlers_;
     std::vector<SentKeyEvent> sentKeyEvents_;
     AircraftVars aircraft_;
     Calculator calculator_{aircraft_, clock};
+    FsuipcPeer fsuipc_;
     PANELS services_{};
 };
 

@@ -6,6 +6,7 @@
 #include "module_core/module_state.h"
 #include "module_core/panels.h"
 #include "module_core/simconnect_dispatch.h"
+#include "module_core/systems_clock.h"
 
 HANDLE simConnectHandle = nullptr;
 HRESULT lastSimConnectResult = S_OK;
@@ -18,6 +19,7 @@ void FSAPI DisplayModuleInit() {
             SimConnect_CallDispatch(simConnectHandle, SimConnectDispatch, nullptr);
     }
     LookUpElapsedSimTime();
+    StartSystemsClock();
 }
 
 void FSAPI DisplayModuleDeinit() {

@@ -4,6 +4,7 @@
 #include "module_core/module_life.h"
 #include "module_core/panels.h"
 #include "module_core/systems_gauge.h"
+#include "platform/panel/standard_routines.h"
 
 extern "C" {
 ZEL_MODULE_EXPORT GAUGESIMPORT ImportTable = {{PANELS_ID, nullptr}, {0, nullptr}};
@@ -57,27 +58,7 @@ ELEMENT_HEADER* FirstRootElement() {
     return gaugeHeaderList[0]->elements_list[0];
 }
 
-void FSAPI GaugeQueryRoutine() {
-    Panels()->element_list_query(FirstRootElement());
-}
-void FSAPI GaugeInstallRoutine(PVOID_PANEL resourceFile) {
-    Panels()->element_list_install(FirstRootElement(), resourceFile);
-}
-void FSAPI GaugeInitializeRoutine() {
-    Panels()->element_list_initialize(FirstRootElement());
-}
-void FSAPI GaugeUpdateRoutine() {
-    Panels()->element_list_update(FirstRootElement());
-}
-void FSAPI GaugeGenerateRoutine(UINT32 phase) {
-    Panels()->element_list_generate(FirstRootElement(), phase);
-}
-void FSAPI GaugeDrawRoutine() {
-    Panels()->element_list_plot(FirstRootElement());
-}
-void FSAPI GaugeKillRoutine() {
-    Panels()->element_list_kill(FirstRootElement());
-}
+using Routines = StandardGaugeRoutines<FirstRootElement, Panels>;
 
 void FillGauge(int index) {
     const GaugeSpec& spec = kGauges[index];
@@ -90,13 +71,13 @@ void FillGauge(int index) {
     header.gauge_header_version = 1000;
     header.gauge_name = spec.name;
     header.elements_list = elementLists[index];
-    header.query_routine = GaugeQueryRoutine;
-    header.install_routine = GaugeInstallRoutine;
-    header.initialize_routine = GaugeInitializeRoutine;
-    header.update_routine = GaugeUpdateRoutine;
-    header.generate_routine = GaugeGenerateRoutine;
-    header.draw_routine = GaugeDrawRoutine;
-    header.kill_routine = GaugeKillRoutine;
+    header.query_routine = Routines::Query;
+    header.install_routine = Routines::Install;
+    header.initialize_routine = Routines::Initialize;
+    header.update_routine = Routines::Update;
+    header.generate_routine = Routines::Generate;
+    header.draw_routine = Routines::Draw;
+    header.kill_routine = Routines::Kill;
     header.size_x_mm = spec.sizeXmm;
     header.mouse_rect = mouseRects;
     header.gauge_callback = spec.callback;

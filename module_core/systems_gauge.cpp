@@ -1,4 +1,23 @@
 #include "module_core/systems_gauge.h"
 
-// The systems logic arrives with its own change; until then the gauge ignores every service.
-void FSAPI SystemsGaugeCallback(GAUGEHDR*, SINT32, UINT32) {}
+#include "module_core/systems_clock.h"
+#include "module_core/systems_steps.h"
+#include "platform/panel/service_codes.h"
+
+void FSAPI SystemsGaugeCallback(GAUGEHDR*, SINT32 service, UINT32) {
+    switch (service) {
+        case PANEL_SERVICE_PRE_UPDATE:
+            RunRotorSpin(SystemsNow());
+            return;
+        case PANEL_SERVICE_PRE_DRAW:
+            RunFoldSequence(SystemsNow());
+            ParkRotorOnGround();
+            SelectFuelTanks();
+            RunAuxiliaryPowerUnit();
+            CutOffOverspeedEngines();
+            RelayPanelEvent();
+            return;
+        default:
+            return;
+    }
+}

@@ -23,8 +23,6 @@ class Graphics {
     Graphics(const Graphics&) = delete;
     Graphics& operator=(const Graphics&) = delete;
 
-    static Graphics* FromHDC(HDC hdc) { return new Graphics(hdc); }
-
     Status SetSmoothingMode(SmoothingMode smoothingMode);
     SmoothingMode GetSmoothingMode() const;
     Status SetTextRenderingHint(TextRenderingHint newMode);

@@ -39,8 +39,6 @@ class GraphicsPath {
     FillMode GetFillMode() const { return data_.fillMode; }
     INT GetPointCount() const { return static_cast<INT>(data_.points.size()); }
 
-    Status StartFigure();
-    Status CloseFigure();
     Status AddLine(const PointF& pt1, const PointF& pt2);
     Status AddLine(REAL x1, REAL y1, REAL x2, REAL y2);
     Status AddLine(const Point& pt1, const Point& pt2);

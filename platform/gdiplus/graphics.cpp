@@ -54,6 +54,8 @@ Status Graphics::SetSmoothingMode(SmoothingMode smoothingMode) {
         return status_.Set(InvalidParameter);
     }
     state_->smoothing = smoothingMode;
+    // GDI+ antialiases on a coarse sample grid (8 x 4 per pixel); Cairo's fast rasteriser
+    // (4 x 4) is nearer to it than Cairo's exact coverage, and much cheaper for curves.
     const bool smooth = smoothingMode == SmoothingModeHighQuality ||
                         smoothingMode == SmoothingModeAntiAlias ||
                         smoothingMode == SmoothingModeAntiAlias8x8;

@@ -24,16 +24,6 @@ Status GraphicsPath::SetFillMode(FillMode fillMode) {
     return Ok;
 }
 
-Status GraphicsPath::StartFigure() {
-    data_.figureOpen = false;
-    return Ok;
-}
-
-Status GraphicsPath::CloseFigure() {
-    detail::CloseFigure(data_);
-    return Ok;
-}
-
 Status GraphicsPath::AddLine(const PointF& pt1, const PointF& pt2) {
     detail::AppendLine(data_, pt1, pt2);
     return Ok;

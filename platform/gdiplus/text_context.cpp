@@ -32,13 +32,23 @@ bool SameShape(const cairo_matrix_t& a, const cairo_matrix_t& b) {
     return a.xx == b.xx && a.yx == b.yx && a.xy == b.xy && a.yy == b.yy;
 }
 
+template <typename T>
+void AppendBytes(std::string& key, const T& value) {
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+// The text, the family and the numbers' bytes: equal keys lay out alike.
 std::string Key(const TextSpec& spec) {
-    std::string key = spec.text;
+    std::string key;
+    key.reserve(spec.text.size() + spec.family.size() + 32);
+    key += spec.text;
     key += '\0';
     key += spec.family;
     key += '\0';
-    key += std::to_string(spec.pixels) + ' ' + std::to_string(spec.style) + ' ' +
-           std::to_string(spec.width) + ' ' + std::to_string(spec.alignment);
+    AppendBytes(key, spec.pixels);
+    AppendBytes(key, spec.style);
+    AppendBytes(key, spec.width);
+    AppendBytes(key, spec.alignment);
     return key;
 }
 

@@ -2,6 +2,7 @@
 // angles for arcs, transforms in prepend order, aliased clip regions, and text placement.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -28,6 +29,16 @@ void ClipToDome(DrawingKit& kit) {
     Region region(&path);
     kit.graphics().SetClip(&region, CombineModeReplace);
     kit.graphics().FillRectangle(&kit.white, 0, 0, 512, 512);
+}
+
+void FillPentagram(DrawingKit& kit) {
+    PointF star[5];
+    for (int k = 0; k < 5; ++k) {
+        const double angle = (-90.0 + 144.0 * k) * 3.14159265358979 / 180.0;
+        star[k] = PointF(static_cast<REAL>(300 + 80 * std::cos(angle)),
+                         static_cast<REAL>(300 + 80 * std::sin(angle)));
+    }
+    kit.graphics().FillPolygon(&kit.white, star, 5);
 }
 
 const Case kCases[] = {
@@ -80,6 +91,15 @@ const Case kCases[] = {
       {100, 412, 300, 10, Empty},
       {60, 200, 44, 200, Empty},
       {100, 140, 312, 280, Aliased}}},
+    {"PieFillsClockwiseFromItsStartRay",
+     [](DrawingKit& kit) { kit.graphics().FillPie(&kit.white, 100, 100, 100, 100, 0, 90); },
+     {{155, 155, 20, 20, Full}, {120, 160, 20, 20, Empty}, {160, 120, 20, 20, Empty}}},
+    {"EllipseFillsItsBox",
+     [](DrawingKit& kit) { kit.graphics().FillEllipse(&kit.white, 300, 100, 100, 50); },
+     {{340, 115, 20, 20, Full}, {300, 100, 6, 6, Empty}, {394, 144, 6, 6, Empty}}},
+    {"PolygonFillAlternatesInsideOverlaps",
+     FillPentagram,
+     {{295, 295, 10, 10, Empty}, {299, 232, 2, 6, Full}}},
     {"RightAlignedTextEndsOneSixthEmBeforeTheEdge",
      [](DrawingKit& kit) {
          kit.graphics().DrawString(L"88", -1, &kit.arial18, RectF(100, 10, 80, 20), &kit.farFormat,

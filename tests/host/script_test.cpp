@@ -5,15 +5,11 @@
 
 #include "host/host.h"
 #include "host/script.h"
+#include "support/run_script.h"
 
 namespace {
 
-std::string RunOn(host::Host& host, const std::string& script) {
-    std::istringstream in(script);
-    std::ostringstream out;
-    host::RunScript(host, in, out);
-    return out.str();
-}
+using testing_support::RunOn;
 
 TEST(Script, TimeAdvancesTheClockAndCommentsAreSkipped) {
     host::Host host;
