@@ -1,4 +1,4 @@
-// Plain geometry that the pages keep their layouts in, as constant tables.
+// Plain geometry that the pages keep their layouts in, as constant tables. Any thread.
 #pragma once
 
 #include "platform/os.h"

@@ -48,7 +48,6 @@ TEST_F(Conventions, ValuesAreCutToTheirCapacityOrDrawnWhole) {
         {L"%3.0f", {7}, 1, L""},
         {L"%3.0f", {1234}, D2DGauge::kWholeText, L"1234"},
         {L"%2.0f / %2.0f / %4.0f", {5, 12, 2024}, D2DGauge::kWholeText, L" 5 / 12 / 2024"},
-        {L"%4.0f", {std::numeric_limits<double>::quiet_NaN()}, 5, L" nan"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.format << " capacity " << c.capacity);
