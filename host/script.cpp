@@ -19,6 +19,7 @@ ScriptCommands::ScriptCommands() {
     AddInputCommands(*this);
     AddFsuipcCommands(*this);
     AddElementCommands(*this);
+    AddRenderCommands(*this);
 }
 
 void ScriptCommands::AddPrint(const std::string& what, ScriptCommand command) {

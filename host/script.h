@@ -45,5 +45,6 @@ void AddVarsCommands(ScriptCommands& commands);
 void AddInputCommands(ScriptCommands& commands);
 void AddFsuipcCommands(ScriptCommands& commands);
 void AddElementCommands(ScriptCommands& commands);
+void AddRenderCommands(ScriptCommands& commands);
 
 }  // namespace host

@@ -3,18 +3,16 @@
 
 #include "module_core/drawing_resources.h"
 
-using Gdiplus::Color;
-
 namespace {
 
 struct BrushSpec {
     std::unique_ptr<Gdiplus::SolidBrush> D2DGauge::*field;
-    Color color;
+    PaletteColor color;
 };
 
 struct PenSpec {
     std::unique_ptr<Gdiplus::Pen> D2DGauge::*field;
-    Color color;
+    PaletteColor color;
     Gdiplus::REAL width;
 };
 
@@ -27,27 +25,27 @@ struct FontSpec {
 
 // In creation order.
 const BrushSpec kBrushes[] = {
-    {&D2DGauge::transparentBrush, kTransparent},
-    {&D2DGauge::blackBrush, kBlack},
-    {&D2DGauge::blueBrush, kBlue},
-    {&D2DGauge::navyBrush, kNavy},
-    {&D2DGauge::magentaBrush, kMagenta},
-    {&D2DGauge::greenBrush, kGreen},
-    {&D2DGauge::darkGreenBrush, kDarkGreen},
-    {&D2DGauge::violetBrush, kViolet},
-    {&D2DGauge::redBrush, kRed},
-    {&D2DGauge::whiteBrush, kWhite},
-    {&D2DGauge::amberBrush, kAmber},
+    {&D2DGauge::transparentBrush, PALETTE_TRANSPARENT},
+    {&D2DGauge::blackBrush, PALETTE_BLACK},
+    {&D2DGauge::blueBrush, PALETTE_BLUE},
+    {&D2DGauge::navyBrush, PALETTE_NAVY},
+    {&D2DGauge::magentaBrush, PALETTE_MAGENTA},
+    {&D2DGauge::greenBrush, PALETTE_GREEN},
+    {&D2DGauge::darkGreenBrush, PALETTE_DARK_GREEN},
+    {&D2DGauge::violetBrush, PALETTE_VIOLET},
+    {&D2DGauge::redBrush, PALETTE_RED},
+    {&D2DGauge::whiteBrush, PALETTE_WHITE},
+    {&D2DGauge::amberBrush, PALETTE_AMBER},
 };
 
 const PenSpec kPens[] = {
-    {&D2DGauge::blackPen1, kBlack, 1},   {&D2DGauge::blackPen3, kBlack, 3},
-    {&D2DGauge::greenPen1, kGreen, 1},   {&D2DGauge::greenPen2, kGreen, 2},
-    {&D2DGauge::greenPen4, kGreen, 4},   {&D2DGauge::greenPen8, kGreen, 8},
-    {&D2DGauge::yellowPen1, kYellow, 1}, {&D2DGauge::whitePen1, kWhite, 1},
-    {&D2DGauge::whitePen2, kWhite, 2},   {&D2DGauge::whitePen4, kWhite, 4},
-    {&D2DGauge::greyPen1, kGrey, 1},     {&D2DGauge::redPen1, kRed, 1},
-    {&D2DGauge::redPen4, kRed, 4},       {&D2DGauge::redPen8, kRed, 8},
+    {&D2DGauge::blackPen1, PALETTE_BLACK, 1},   {&D2DGauge::blackPen3, PALETTE_BLACK, 3},
+    {&D2DGauge::greenPen1, PALETTE_GREEN, 1},   {&D2DGauge::greenPen2, PALETTE_GREEN, 2},
+    {&D2DGauge::greenPen4, PALETTE_GREEN, 4},   {&D2DGauge::greenPen8, PALETTE_GREEN, 8},
+    {&D2DGauge::yellowPen1, PALETTE_YELLOW, 1}, {&D2DGauge::whitePen1, PALETTE_WHITE, 1},
+    {&D2DGauge::whitePen2, PALETTE_WHITE, 2},   {&D2DGauge::whitePen4, PALETTE_WHITE, 4},
+    {&D2DGauge::greyPen1, PALETTE_GREY, 1},     {&D2DGauge::redPen1, PALETTE_RED, 1},
+    {&D2DGauge::redPen4, PALETTE_RED, 4},       {&D2DGauge::redPen8, PALETTE_RED, 8},
 };
 
 const FontSpec kFonts[] = {
@@ -70,10 +68,10 @@ D2DGauge::D2DGauge()
       formatCenter(std::make_unique<Gdiplus::StringFormat>(0, 0)),
       formatFar(std::make_unique<Gdiplus::StringFormat>(0, 0)) {
     for (const auto& brush : kBrushes) {
-        this->*brush.field = std::make_unique<Gdiplus::SolidBrush>(brush.color);
+        this->*brush.field = std::make_unique<Gdiplus::SolidBrush>(PaletteArgb(brush.color));
     }
     for (const auto& pen : kPens) {
-        this->*pen.field = std::make_unique<Gdiplus::Pen>(pen.color, pen.width);
+        this->*pen.field = std::make_unique<Gdiplus::Pen>(PaletteArgb(pen.color), pen.width);
     }
     for (const auto& font : kFonts) {
         this->*font.field = MakePixelFont(font.family, font.size, font.style);

@@ -8,13 +8,17 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <thread>
 
 #include "platform/os.h"
 #include "platform/panel/gauge_records.h"
 #include "platform/panel/service_codes.h"
+#include "rendering/layout_types.h"
 
 enum GaugeKind : std::int32_t {
     GAUGE_KIND_NONE = 0,
@@ -71,8 +75,37 @@ class D2DGauge {
     // Panel thread: every service of the gauge but connect and disconnect.
     virtual void HandleService(GAUGEHDR* gau, SINT32 service);
 
-    // Render thread: draws one frame of this display.
+    // Render thread: draws one frame of this display (rendering/).
     void RenderDisplay();
+
+    // Render thread: the page-selection menus, each drawn as part of the page that calls it.
+    void DrawScreenModeMenu(std::int16_t page);
+    void DrawStatusModeMenu(std::int16_t status);
+    void DrawCduStatusModeMenu(std::int16_t mark);
+
+    // Render thread: the drawing conventions every page draws with.
+    // Clears the surface to transparent and blacks out (0, 0, width, height).
+    void ClearCanvas(int width, int height);
+    // Draws `text` whole in `box`: from its top edge, aligned by `format`, wrapped at the box's
+    // width and clipped to it.
+    void DrawLabel(const wchar_t* text, const Gdiplus::Font* font, const Box& box,
+                   const Gdiplus::StringFormat* format, const Gdiplus::Brush* brush);
+    // Formats the values with the C-style `format` and draws the text like DrawLabel. With a
+    // capacity n the text keeps at most its first n - 1 characters; kWholeText draws it whole.
+    static constexpr int kWholeText = 0;
+    void DrawValue(const wchar_t* format, std::initializer_list<double> values, int capacity,
+                   const Gdiplus::Font* font, const Box& box,
+                   const Gdiplus::StringFormat* alignment, const Gdiplus::Brush* brush);
+    // The eleven rows of a digit drum, drawn inside a clip that the caller has set.
+    void DrawRollingDigits(const RollingDigits& drum, float frac, const Gdiplus::Font* font,
+                           const Gdiplus::StringFormat* format, const Gdiplus::Brush* brush);
+    // The brush of a list entry: white when it is the selected one, green otherwise.
+    const Gdiplus::Brush* SelectionHighlight(bool selected) const;
+    // Runs `drawClipped` clipped to the closed polygon through `points`, then removes the clip.
+    void ClipToPolygon(std::span<const IntPoint> points, const std::function<void()>& drawClipped);
+    // Moves the origin to (cx, cy) and turns the axes by `angle` degrees clockwise, both
+    // prepended to the current transform; Graphics::ResetTransform ends the turned drawing.
+    void RotateAbout(float cx, float cy, float angle);
 
     // Root element of the current frame. Written by the panel thread at every pre-draw, read by
     // the render thread, which draws only while it is set.
@@ -154,6 +187,30 @@ class D2DGauge {
     ELEMENT_STATIC_IMAGE* connectedElement = nullptr;
 
   private:
+    // The per-kind sections of a frame, each with its power and brightness gates.
+    void RenderPfdDisplay();
+    void RenderCduDisplay();
+    void RenderBackupDisplay();
+    void RenderRadioDisplay();
+    void RenderBatteryDisplay();
+    void RenderAutopilotDisplay();
+    void SetGreenBrightness(float brightness);
+
+    // The pages the sections hand over to, each in a rendering/ file of its own.
+    void DrawPfdPage();
+    void DrawNavPage();
+    void DrawFlirPage();
+    void DrawPfdStatusPage();
+    void DrawSystemPage();
+    void DrawCduDataPage();
+    void DrawCduInopPage();
+    void DrawCduStatusPage();
+    void DrawCduRadioPage();
+    void DrawBackupDisplay();
+    void DrawRadioPanel();
+    void DrawBatteryPanel();
+    void DrawAutopilotPanel();
+
     static DWORD RenderThreadProc(D2DGauge* gauge);
     void StopRenderThread();
     void StartSurface(ELEMENT_STATIC_IMAGE* root);

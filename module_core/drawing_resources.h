@@ -1,23 +1,33 @@
 // Colours of the display palette, and how a display's fonts are made.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/os.h"
 
-inline const Gdiplus::Color kTransparent{0, 0, 0, 0};
-inline const Gdiplus::Color kBlack{255, 0, 0, 0};
-inline const Gdiplus::Color kBlue{255, 0, 160, 230};
-inline const Gdiplus::Color kNavy{255, 10, 10, 50};
-inline const Gdiplus::Color kGreen{255, 64, 255, 64};
-inline const Gdiplus::Color kDarkGreen{255, 0, 128, 0};
-inline const Gdiplus::Color kViolet{255, 30, 20, 45};
-inline const Gdiplus::Color kMagenta{255, 255, 20, 147};
-inline const Gdiplus::Color kRed{255, 200, 0, 0};
-inline const Gdiplus::Color kWhite{255, 255, 255, 255};
-inline const Gdiplus::Color kAmber{255, 240, 200, 20};
-inline const Gdiplus::Color kYellow{255, 255, 230, 20};
-inline const Gdiplus::Color kGrey{255, 140, 140, 140};
+// The display palette: every colour a page draws with, as 0xAARRGGBB. The brushes and pens of a
+// display object are made in these colours; only the green brush changes its alpha (the
+// display's brightness).
+enum PaletteColor : std::uint32_t {
+    PALETTE_TRANSPARENT = 0x00000000,
+    PALETTE_BLACK = 0xFF000000,
+    PALETTE_BLUE = 0xFF00A0E6,
+    PALETTE_NAVY = 0xFF0A0A32,
+    PALETTE_GREEN = 0xFF40FF40,
+    PALETTE_DARK_GREEN = 0xFF008000,
+    PALETTE_VIOLET = 0xFF1E142D,
+    PALETTE_MAGENTA = 0xFFFF1493,
+    PALETTE_RED = 0xFFC80000,
+    PALETTE_WHITE = 0xFFFFFFFF,
+    PALETTE_AMBER = 0xFFF0C814,
+    PALETTE_YELLOW = 0xFFFFE614,
+    PALETTE_GREY = 0xFF8C8C8C,
+};
+
+inline Gdiplus::Color PaletteArgb(PaletteColor colour) {
+    return Gdiplus::Color(static_cast<Gdiplus::ARGB>(colour));
+}
 
 // A font of `family` in pixel units; a family that is not installed falls back to the generic
 // sans-serif family at the same size.

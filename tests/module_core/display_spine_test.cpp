@@ -34,17 +34,18 @@ class DisplaySpine : public ::testing::Test {
     host::Host host;
 };
 
-TEST_F(DisplaySpine, AFrameIsTheBlackSquareOnAClearSurface) {
-    auto& cdu = host.AddGauge("Tev_QX40B!tev_cdu, 0, 0, 708, 512");
+// Without the battery the autopilot panel is its black window boxes on a clear surface.
+TEST_F(DisplaySpine, AFrameIsBlackBoxesOnAClearSurface) {
+    auto& autopilot = host.AddGauge("Tev_QX40B!tev_autopilot, 0, 0, 439, 28");
     host.Start();
     ASSERT_TRUE(host.Settle());
-    EXPECT_EQ(cdu.picture().width, 708);
-    // Pixel centres lie on integer coordinates: the square's outer pixels are half covered.
-    EXPECT_EQ(cdu.picture().At(1, 1), 0xFF000000u);
-    EXPECT_EQ(cdu.picture().At(511, 511), 0xFF000000u);
-    EXPECT_EQ(cdu.picture().At(512, 100), 0x80000000u);
-    EXPECT_EQ(cdu.picture().At(513, 0), 0x00000000u);
-    EXPECT_EQ(cdu.picture().At(707, 511), 0x00000000u);
+    EXPECT_EQ(autopilot.picture().width, 439);
+    // Pixel centres lie on integer coordinates: a box's outer pixels are half covered.
+    EXPECT_EQ(autopilot.picture().At(1, 1), 0xFF000000u);
+    EXPECT_EQ(autopilot.picture().At(64, 27), 0xFF000000u);
+    EXPECT_EQ(autopilot.picture().At(65, 10), 0x80000000u);
+    EXPECT_EQ(autopilot.picture().At(66, 10), 0x00000000u);
+    EXPECT_EQ(autopilot.picture().At(90, 10), 0x00000000u);
 }
 
 TEST_F(DisplaySpine, FailedAssertionsAreReportedAndHandled) {

@@ -1,0 +1,38 @@
+// Plain geometry that the pages keep their layouts in, as constant tables. Any thread.
+#pragma once
+
+#include "platform/os.h"
+
+// A rectangle of the surface: left, top, width, height, in pixels.
+struct Box {
+    float x;
+    float y;
+    float width;
+    float height;
+
+    Gdiplus::RectF ToRectF() const { return Gdiplus::RectF(x, y, width, height); }
+};
+
+struct IntPoint {
+    int x;
+    int y;
+};
+
+struct IntLine {
+    IntPoint from;
+    IntPoint to;
+};
+
+// A digit drum of a rolling readout: row k = 0 to 10 shows valueStep x (k mod 10) in `format`,
+// in the box (x, base - k x rowHeight + frac x scale, width, height), frac being the remainder
+// value the readout rolls with. Row 10 repeats row 0 one row above row 9.
+struct RollingDigits {
+    float x;
+    float width;
+    float height;
+    float base;
+    float rowHeight;
+    float scale;
+    const wchar_t* format;
+    double valueStep;
+};

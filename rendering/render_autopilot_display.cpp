@@ -1,0 +1,23 @@
+// The autopilot panel's section of a frame: the black backgrounds of its five windows, which
+// stay when the master battery is off, then the panel.
+#include "module_core/d2dgauge.h"
+#include "module_core/drawing_resources.h"
+#include "rendering/layout_types.h"
+#include "rendering/power_gates.h"
+
+namespace {
+
+constexpr Box kWindows[] = {
+    {0, 0, 65, 28}, {91, 0, 65, 28}, {182, 0, 65, 28}, {255, 0, 88, 28}, {351, 0, 88, 28},
+};
+
+}  // namespace
+
+void D2DGauge::RenderAutopilotDisplay() {
+    graphics->Clear(PaletteArgb(PALETTE_TRANSPARENT));
+    for (const Box& window : kWindows) {
+        graphics->FillRectangle(blackBrush.get(), window.ToRectF());
+    }
+    if (!IsMasterBatteryOn()) return;
+    DrawAutopilotPanel();
+}

@@ -1,0 +1,38 @@
+// Exact comparison of a drawing-call record with the calls a picture must consist of.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/gdiplus/control_record.h"
+
+namespace testing_support {
+
+// Palette colours as the record keeps them, 0xAARRGGBB.
+constexpr std::uint32_t kArgbBlack = 0xFF000000;
+constexpr std::uint32_t kArgbGreen = 0xFF40FF40;
+constexpr std::uint32_t kArgbDimGreen = 0xC440FF40;  // at brightness 1
+constexpr std::uint32_t kArgbWhite = 0xFFFFFFFF;
+constexpr std::uint32_t kArgbAmber = 0xFFF0C814;
+
+// The surface cleared to transparent, and the black canvas of a width and height.
+inline zel::gdiplus::Expect ClearCall() {
+    return zel::gdiplus::Expect("Clear").Argb(0);
+}
+inline zel::gdiplus::Expect BlackCanvasCall(float width, float height) {
+    return zel::gdiplus::Expect("FillRectangle").Argb(kArgbBlack).Args({0, 0, width, height});
+}
+
+// Success when `calls` are exactly `expected`, one for one and in order.
+inline ::testing::AssertionResult CallsAre(const std::vector<zel::gdiplus::RecordedCall>& calls,
+                                           const std::vector<zel::gdiplus::Expect>& expected) {
+    bool same = calls.size() == expected.size();
+    for (std::size_t i = 0; same && i < calls.size(); ++i) same = expected[i].Matches(calls[i]);
+    if (same) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << expected.size() << " calls expected, recorded:\n"
+                                         << zel::gdiplus::Describe(calls);
+}
+
+}  // namespace testing_support
