@@ -12,7 +12,7 @@
 namespace host {
 
 class AircraftVars {
-public:
+  public:
     AircraftVars();
 
     // Every name gets an enum, known to the simulator or not; the same name the same enum.
@@ -34,7 +34,7 @@ public:
     const char* Text(const std::string& name) const;
     void SetText(const std::string& name, const std::string& text);
 
-private:
+  private:
     struct Held {
         double canonical;
         Quantity quantity;

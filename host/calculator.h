@@ -11,7 +11,7 @@
 namespace host {
 
 class Calculator {
-public:
+  public:
     // Reads the texts of `aircraft` and the simulation clock `clock` (seconds) when it runs.
     Calculator(const AircraftVars& aircraft, const double& clock);
 
@@ -27,7 +27,7 @@ public:
     // text code writes `text` where given, pointing at the held text. Null places are skipped.
     BOOL Execute(PCSTRINGZ code, FLOAT64* number, SINT32* integer, PCSTRINGZ* text) const;
 
-private:
+  private:
     bool RunNumberCode(const char* code, double& result) const;
     const char* RunTextCode(const char* code) const;
 

@@ -6,19 +6,35 @@
 namespace host {
 namespace {
 
-Sim& S() { return Sim::Current(); }
+Sim& S() {
+    return Sim::Current();
+}
 
 void RecordElementCall(const char* routine, ELEMENT_HEADER* element) {
     S().elementCalls.push_back({routine, element});
 }
 
-void FSAPI ElementQuery(ELEMENT_HEADER* e) { RecordElementCall("query", e); }
-void FSAPI ElementInstall(ELEMENT_HEADER* e, PVOID_PANEL) { RecordElementCall("install", e); }
-void FSAPI ElementInitialize(ELEMENT_HEADER* e) { RecordElementCall("initialize", e); }
-void FSAPI ElementUpdate(ELEMENT_HEADER* e) { RecordElementCall("update", e); }
-void FSAPI ElementGenerate(ELEMENT_HEADER* e, UINT32) { RecordElementCall("generate", e); }
-void FSAPI ElementPlot(ELEMENT_HEADER* e) { RecordElementCall("plot", e); }
-void FSAPI ElementKill(ELEMENT_HEADER* e) { RecordElementCall("kill", e); }
+void FSAPI ElementQuery(ELEMENT_HEADER* e) {
+    RecordElementCall("query", e);
+}
+void FSAPI ElementInstall(ELEMENT_HEADER* e, PVOID_PANEL) {
+    RecordElementCall("install", e);
+}
+void FSAPI ElementInitialize(ELEMENT_HEADER* e) {
+    RecordElementCall("initialize", e);
+}
+void FSAPI ElementUpdate(ELEMENT_HEADER* e) {
+    RecordElementCall("update", e);
+}
+void FSAPI ElementGenerate(ELEMENT_HEADER* e, UINT32) {
+    RecordElementCall("generate", e);
+}
+void FSAPI ElementPlot(ELEMENT_HEADER* e) {
+    RecordElementCall("plot", e);
+}
+void FSAPI ElementKill(ELEMENT_HEADER* e) {
+    RecordElementCall("kill", e);
+}
 
 FLOAT64 FSAPI AircraftVarGet(ENUM variable, ENUM unit, SINT32 index) {
     return S().aircraft().Get(variable, unit, index);
@@ -26,17 +42,27 @@ FLOAT64 FSAPI AircraftVarGet(ENUM variable, ENUM unit, SINT32 index) {
 ENUM FSAPI AircraftVarEnum(PCSTRINGZ name) {
     return name ? S().aircraft().VariableEnum(name) : -1;
 }
-ENUM FSAPI UnitsEnum(PCSTRINGZ name) { return name ? S().aircraft().UnitEnum(name) : -1; }
+ENUM FSAPI UnitsEnum(PCSTRINGZ name) {
+    return name ? S().aircraft().UnitEnum(name) : -1;
+}
 
 BOOL FSAPI ExecuteCalculatorCode(PCSTRINGZ code, FLOAT64* number, SINT32* integer,
                                  PCSTRINGZ* text) {
     return S().calculator().Execute(code, number, integer, text);
 }
 
-ID FSAPI RegisterNamed(PCSTRINGZ name) { return name ? S().RegisterNamedVariable(name) : -1; }
-ID FSAPI CheckNamed(PCSTRINGZ name) { return name ? S().CheckNamedVariable(name) : -1; }
-FLOAT64 FSAPI GetNamed(ID id) { return S().ReadNamedVariable(id); }
-void FSAPI SetNamed(ID id, FLOAT64 value) { S().WriteNamedVariable(id, value); }
+ID FSAPI RegisterNamed(PCSTRINGZ name) {
+    return name ? S().RegisterNamedVariable(name) : -1;
+}
+ID FSAPI CheckNamed(PCSTRINGZ name) {
+    return name ? S().CheckNamedVariable(name) : -1;
+}
+FLOAT64 FSAPI GetNamed(ID id) {
+    return S().ReadNamedVariable(id);
+}
+void FSAPI SetNamed(ID id, FLOAT64 value) {
+    S().WriteNamedVariable(id, value);
+}
 
 ERR FSAPI TriggerKeyEvent(ID32 id, UINT32 value) {
     S().TriggerKeyEvent(id, value);

@@ -47,8 +47,8 @@ class Sim {
     // Named panel variables. Registering a known name returns its id.
     ID RegisterNamedVariable(std::string_view name);
     ID CheckNamedVariable(std::string_view name) const;  // -1 when unknown
-    double NamedVariable(ID id) const;                     // 0 when unknown
-    double ReadNamedVariable(ID id);                       // a module's read: counted
+    double NamedVariable(ID id) const;                   // 0 when unknown
+    double ReadNamedVariable(ID id);                     // a module's read: counted
     void SetNamedVariable(ID id, double value);
     void WriteNamedVariable(ID id, double value);  // a module's write: recorded
     // By name, registering the name when it is new.

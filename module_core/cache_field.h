@@ -12,14 +12,14 @@
 // whole value that some write stored, never a mix of two. No ordering between fields is implied.
 template <typename T>
 class CacheField {
-public:
+  public:
     static_assert(std::atomic<T>::is_always_lock_free);
 
     T Get() const { return value.load(std::memory_order_relaxed); }
     operator T() const { return Get(); }
     void Set(T newValue) { value.store(newValue, std::memory_order_relaxed); }
 
-private:
+  private:
     std::atomic<T> value{};
 };
 
@@ -34,7 +34,7 @@ using CachedDouble = CacheField<double>;
 // reader copies the characters and keeps the copy only when the count was even and unchanged
 // around it, so it sees the old text or the new one, never a part of each.
 class CachedWideText {
-public:
+  public:
     static constexpr std::size_t kCapacity = 16;
 
     struct Text {
@@ -70,7 +70,7 @@ public:
         sequence.store(count + 2, std::memory_order_release);
     }
 
-private:
+  private:
     std::atomic<std::uint32_t> sequence{0};
     std::atomic<wchar_t> chars[kCapacity]{};
 };

@@ -61,15 +61,15 @@ ELEMENT_HEADER* FirstRootElement() {
 using Routines = StandardGaugeRoutines<FirstRootElement, Panels>;
 
 void FillGauge(int index) {
-    const GaugeSpec& spec = kGauges[index];
+    const GaugeSpec& gauge = kGauges[index];
     ELEMENT_STATIC_IMAGE& element = surfaceElements[index];
     GAUGEHDR& header = headers[index];
     element.header = {
         ELEMENT_TYPE_STATIC_IMAGE, kSurfaceResource, {0, 0}, nullptr, nullptr, &header};
-    element.image_flags = spec.imageFlags;
+    element.image_flags = gauge.imageFlags;
     elementLists[index][0] = &element.header;
     header.gauge_header_version = 1000;
-    header.gauge_name = spec.name;
+    header.gauge_name = gauge.name;
     header.elements_list = elementLists[index];
     header.query_routine = Routines::Query;
     header.install_routine = Routines::Install;
@@ -78,10 +78,10 @@ void FillGauge(int index) {
     header.generate_routine = Routines::Generate;
     header.draw_routine = Routines::Draw;
     header.kill_routine = Routines::Kill;
-    header.size_x_mm = spec.sizeXmm;
+    header.size_x_mm = gauge.sizeXmm;
     header.mouse_rect = mouseRects;
-    header.gauge_callback = spec.callback;
-    header.guid = spec.guid;
+    header.gauge_callback = gauge.callback;
+    header.guid = gauge.guid;
     for (auto& byte : header.after_guid) byte = 0;
 }
 

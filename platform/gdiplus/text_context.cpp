@@ -38,17 +38,17 @@ void AppendBytes(std::string& key, const T& value) {
 }
 
 // The text, the family and the numbers' bytes: equal keys lay out alike.
-std::string Key(const TextSpec& spec) {
+std::string Key(const TextSpec& request) {
     std::string key;
-    key.reserve(spec.text.size() + spec.family.size() + 32);
-    key += spec.text;
+    key.reserve(request.text.size() + request.family.size() + 32);
+    key += request.text;
     key += '\0';
-    key += spec.family;
+    key += request.family;
     key += '\0';
-    AppendBytes(key, spec.pixels);
-    AppendBytes(key, spec.style);
-    AppendBytes(key, spec.width);
-    AppendBytes(key, spec.alignment);
+    AppendBytes(key, request.pixels);
+    AppendBytes(key, request.style);
+    AppendBytes(key, request.width);
+    AppendBytes(key, request.alignment);
     return key;
 }
 
@@ -70,7 +70,7 @@ TextContext::~TextContext() {
     g_object_unref(fontMap_);
 }
 
-PangoLayout* TextContext::Layout(cairo_t* cr, TextRenderingHint hint, const TextSpec& spec) {
+PangoLayout* TextContext::Layout(cairo_t* cr, TextRenderingHint hint, const TextSpec& request) {
     if (hint != hint_) SetHint(hint);
     cairo_matrix_t matrix;
     cairo_get_matrix(cr, &matrix);
@@ -79,7 +79,7 @@ PangoLayout* TextContext::Layout(cairo_t* cr, TextRenderingHint hint, const Text
         shape_ = matrix;
         updated_ = true;
     }
-    std::string key = Key(spec);
+    std::string key = Key(request);
     auto found = index_.find(key);
     if (found != index_.end()) {
         recent_.splice(recent_.begin(), recent_, found->second);
@@ -90,7 +90,7 @@ PangoLayout* TextContext::Layout(cairo_t* cr, TextRenderingHint hint, const Text
         index_.erase(recent_.back().key);
         recent_.pop_back();
     }
-    recent_.push_front({std::move(key), NewLayout(spec)});
+    recent_.push_front({std::move(key), NewLayout(request)});
     index_.emplace(recent_.front().key, recent_.begin());
     return recent_.front().layout;
 }
@@ -104,21 +104,23 @@ void TextContext::SetHint(TextRenderingHint hint) {
     updated_ = false;
 }
 
-PangoLayout* TextContext::NewLayout(const TextSpec& spec) {
+PangoLayout* TextContext::NewLayout(const TextSpec& request) {
     PangoLayout* layout = pango_layout_new(context_);
     PangoFontDescription* description = pango_font_description_new();
-    pango_font_description_set_family(description, spec.family.c_str());
-    pango_font_description_set_absolute_size(description, spec.pixels * PANGO_SCALE);
-    pango_font_description_set_weight(
-        description, (spec.style & FontStyleBold) != 0 ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_style(
-        description, (spec.style & FontStyleItalic) != 0 ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    pango_font_description_set_family(description, request.family.c_str());
+    pango_font_description_set_absolute_size(description, request.pixels * PANGO_SCALE);
+    pango_font_description_set_weight(description, (request.style & FontStyleBold) != 0
+                                                       ? PANGO_WEIGHT_BOLD
+                                                       : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_style(description, (request.style & FontStyleItalic) != 0
+                                                      ? PANGO_STYLE_ITALIC
+                                                      : PANGO_STYLE_NORMAL);
     pango_layout_set_font_description(layout, description);
     pango_font_description_free(description);
-    pango_layout_set_text(layout, spec.text.data(), static_cast<int>(spec.text.size()));
-    pango_layout_set_width(layout, spec.width);
+    pango_layout_set_text(layout, request.text.data(), static_cast<int>(request.text.size()));
+    pango_layout_set_width(layout, request.width);
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
-    pango_layout_set_alignment(layout, spec.alignment);
+    pango_layout_set_alignment(layout, request.alignment);
     return layout;
 }
 

@@ -32,7 +32,7 @@ class TextContext {
 
     // A layout of the text, set up for drawing on cr with the rendering hint; valid until the
     // thread's next call.
-    PangoLayout* Layout(cairo_t* cr, TextRenderingHint hint, const TextSpec& spec);
+    PangoLayout* Layout(cairo_t* cr, TextRenderingHint hint, const TextSpec& request);
 
   private:
     struct Entry {
@@ -42,7 +42,7 @@ class TextContext {
 
     TextContext();
     void SetHint(TextRenderingHint hint);
-    PangoLayout* NewLayout(const TextSpec& spec);
+    PangoLayout* NewLayout(const TextSpec& request);
 
     PangoFontMap* fontMap_;
     PangoContext* context_;

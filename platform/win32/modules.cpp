@@ -54,11 +54,17 @@ void AddProcessModule(const std::wstring& fileName, std::uintptr_t base,
     Modules()[Lower(fileName)] = std::move(module);
 }
 
-void RemoveProcessModule(const std::wstring& fileName) { Modules().erase(Lower(fileName)); }
+void RemoveProcessModule(const std::wstring& fileName) {
+    Modules().erase(Lower(fileName));
+}
 
-void RemoveAllProcessModules() { Modules().clear(); }
+void RemoveAllProcessModules() {
+    Modules().clear();
+}
 
-void SetHostProgramPath(const std::string& path) { HostProgramPath() = path; }
+void SetHostProgramPath(const std::string& path) {
+    HostProgramPath() = path;
+}
 
 }  // namespace zel::win32
 

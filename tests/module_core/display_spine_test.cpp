@@ -14,6 +14,7 @@ namespace {
 
 using testing_support::DisplayOf;
 using testing_support::ProcessThreadCount;
+using testing_support::ProcessThreadCountSettlingAt;
 using zel::win32::AssertionReport;
 
 void ExpectReports(host::Host& host, std::vector<AssertionReport> expected) {
@@ -57,7 +58,7 @@ TEST_F(DisplaySpine, FailedAssertionsAreReportedAndHandled) {
     pfd.Callback(PANEL_SERVICE_CONNECT_TO_WINDOW);
     ExpectReports(host, {{"gau->user_data == 0", "d2dgauge", 152}});
     EXPECT_EQ(pfd.header().user_data, object);
-    EXPECT_EQ(ProcessThreadCount(), threads);
+    EXPECT_EQ(ProcessThreadCountSettlingAt(threads), threads);
     EXPECT_TRUE(host.Settle());
 
     pfd.Callback(PANEL_SERVICE_PRE_KILL);
@@ -77,10 +78,10 @@ TEST_F(DisplaySpine, ASecondPostInstallLeavesExactlyOneRenderThread) {
     ASSERT_TRUE(host.Settle());
     const int running = ProcessThreadCount();
     pfd.Callback(PANEL_SERVICE_POST_INSTALL);
-    EXPECT_EQ(ProcessThreadCount(), running);
+    EXPECT_EQ(ProcessThreadCountSettlingAt(running), running);
     EXPECT_TRUE(host.Settle());
     pfd.Callback(PANEL_SERVICE_PRE_KILL);
-    EXPECT_EQ(ProcessThreadCount(), running - 1);
+    EXPECT_EQ(ProcessThreadCountSettlingAt(running - 1), running - 1);
 }
 
 // Selectors are read only at the pre-draw that requests a frame and at the one that hands a
@@ -163,7 +164,7 @@ TEST_F(DisplaySpine, WithoutADeviceContextNoThreadRunsAndNoFrameIsDrawn) {
     pfd.RemoveDeviceContext();
     const int before = ProcessThreadCount();
     host.Start();
-    EXPECT_EQ(ProcessThreadCount(), before);
+    EXPECT_EQ(ProcessThreadCountSettlingAt(before), before);
     host.Frames(20);
     pfd.Callback(PANEL_SERVICE_PRE_KILL);
     EXPECT_EQ(pfd.pictureCount(), 0);
@@ -199,7 +200,7 @@ TEST_F(DisplaySpine, DisconnectWithoutPreKillStopsTheThreadFirst) {
     const int running = ProcessThreadCount();
     pfd.Callback(PANEL_SERVICE_DISCONNECT);
     EXPECT_EQ(pfd.header().user_data, 0u);
-    EXPECT_EQ(ProcessThreadCount(), running - 1);
+    EXPECT_EQ(ProcessThreadCountSettlingAt(running - 1), running - 1);
     ExpectReports(host, {});
 }
 

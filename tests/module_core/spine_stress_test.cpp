@@ -44,10 +44,11 @@ TEST(SpineStress, ThousandsOfGaugeLivesWhileDrawing) {
         }
     }
     EXPECT_TRUE(host.Settle());
-    EXPECT_EQ(testing_support::ProcessThreadCount(), threadsRunning);
+    EXPECT_EQ(testing_support::ProcessThreadCountSettlingAt(threadsRunning), threadsRunning);
     EXPECT_TRUE(host.TakeAssertionReports().empty());
     host.Stop();
-    EXPECT_EQ(testing_support::ProcessThreadCount(), threadsRunning - 9);
+    EXPECT_EQ(testing_support::ProcessThreadCountSettlingAt(threadsRunning - 9),
+              threadsRunning - 9);
 }
 
 }  // namespace
