@@ -9,10 +9,13 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "support/run_script.h"
 #include "host/script.h"
 
 namespace host {
 namespace {
+
+using testing_support::ExpectScriptError;
 
 namespace fs = std::filesystem;
 
@@ -90,15 +93,7 @@ TEST_F(ScriptInputTest, WrongArgumentsNameTheirLine) {
         {"saveflight\n", "line 1: saveflight needs a flight path"},
         {"loadflight\n", "line 1: loadflight needs a flight path"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.script);
-        try {
-            Run(c.script);
-            ADD_FAILURE() << "no error";
-        } catch (const std::runtime_error& error) {
-            EXPECT_STREQ(error.what(), c.message);
-        }
-    }
+    for (const auto& c : cases) ExpectScriptError(host, c.script, c.message);
 }
 
 }  // namespace

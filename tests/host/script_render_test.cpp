@@ -7,10 +7,13 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "support/run_script.h"
 #include "host/script.h"
 
 namespace host {
 namespace {
+
+using testing_support::ExpectScriptError;
 
 namespace fs = std::filesystem;
 
@@ -66,15 +69,7 @@ TEST_F(ScriptRenderTest, RefusesWhatItCannotWrite) {
          "line 2: no gauge tev_pfd"},
         {"settle\npicture tev_backup x.png\n", "line 2: no gauge tev_backup"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.script);
-        try {
-            Run(c.script);
-            ADD_FAILURE() << "no error";
-        } catch (const std::runtime_error& error) {
-            EXPECT_STREQ(error.what(), c.message);
-        }
-    }
+    for (const auto& c : cases) ExpectScriptError(host, c.script, c.message);
     EXPECT_FALSE(fs::exists(dir / "early.png"));
 }
 

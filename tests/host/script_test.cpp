@@ -9,6 +9,7 @@
 
 namespace {
 
+using testing_support::ExpectScriptError;
 using testing_support::RunOn;
 
 TEST(Script, TimeAdvancesTheClockAndCommentsAreSkipped) {
@@ -40,15 +41,7 @@ TEST(Script, AFailureNamesItsLine) {
         {"snapshot\n", "line 1: snapshot needs a folder"},
         {"print nothing\n", "line 1: nothing to print as 'nothing'"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.script);
-        try {
-            RunOn(host, c.script);
-            ADD_FAILURE() << "no error";
-        } catch (const std::runtime_error& error) {
-            EXPECT_STREQ(error.what(), c.message);
-        }
-    }
+    for (const auto& c : cases) ExpectScriptError(host, c.script, c.message);
 }
 
 }  // namespace

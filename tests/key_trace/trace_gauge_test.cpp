@@ -22,6 +22,7 @@ constexpr Region kResetArea = {72, 20, 55, 33};
 constexpr Region kIcon = {0, 21, 65, 35};
 
 using TraceDisplay = TraceGauge;
+using testing_support::ExpectScriptError;
 using testing_support::RunOn;
 
 int CountPixels(const zel::gdiplus::Image& picture, Region region, std::uint32_t argb) {
@@ -121,15 +122,7 @@ TEST_F(TraceDisplay, ScriptCommandsRejectWrongArguments) {
         {"print colour evtrace\n", "line 1: nothing to print as 'colour'"},
         {"print element nogauge 2\n", "line 1: no gauge nogauge"},
     };
-    for (const auto& [script, message] : cases) {
-        SCOPED_TRACE(script);
-        try {
-            RunOn(host_, script);
-            ADD_FAILURE() << "no error";
-        } catch (const std::runtime_error& error) {
-            EXPECT_STREQ(error.what(), message);
-        }
-    }
+    for (const auto& [script, message] : cases) ExpectScriptError(host_, script, message);
 }
 
 }  // namespace
