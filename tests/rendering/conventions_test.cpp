@@ -11,6 +11,7 @@
 #include "tests/rendering/call_sequence.h"
 #include "rendering/page.h"
 #include "tests/rendering/display_on_surface.h"
+#include "tests/rendering/bad_values.h"
 #include "tests/rendering/page_fixture.h"
 
 namespace {
@@ -205,4 +206,15 @@ TEST(PageFixture, LeftCleanSeesAClipATransformAndAPathLeftBehind) {
     const Gdiplus::Region region(Gdiplus::RectF(0, 0, 5, 5));
     fx.display.graphics->SetClip(&region, Gdiplus::CombineModeReplace);
     EXPECT_FALSE(fx.LeftClean());
+}
+
+// The check itself: a display that kept a value from a bad frame would fail it.
+TEST(BadValues, TheFrameAfterBadValuesIsAFreshDisplaysFrame) {
+    const auto setUp = [](testing_support::PageFixture<Tev_Cdu>& fx) {
+        fx.PowerUp();
+        simValueCache.tevCduScreenMode.Set(CDU_PAGE_STAT);
+        simValueCache.cduStatusMode.Set(STATUS_PAGE_ENG);
+    };
+    testing_support::ExpectBadValuesLeaveNoTrace<Tev_Cdu>(
+        kCduSurface, setUp, testing_support::CacheFieldsNamed({"cduOffnightday", "avionicsBusOn"}));
 }
