@@ -101,8 +101,9 @@ class Graphics {
     Status GetLastStatus() const { return status_.Take(); }
 
   private:
+    // Checks, records and fills the path; `fills` false records the call and fills nothing.
     Status FillShape(const Brush* brush, const char* op, std::vector<REAL> args,
-                     const detail::PathData& path);
+                     const detail::PathData& path, bool fills = true);
     Status StrokeShape(const Pen* pen, const char* op, std::vector<REAL> args,
                        const detail::PathData& path);
     Status ApplyClip(const detail::PathData* path, CombineMode combineMode, std::vector<REAL> args);

@@ -1,5 +1,6 @@
 // Linux GDI+: outlined shapes, stroked with the pen's colour and width. A pen of width 0 draws
-// one pixel wide, as in GDI+.
+// one pixel wide, as in GDI+. A shape with a coordinate that is not finite or lies beyond the
+// surface's range draws nothing and reports why.
 #include "platform/gdiplus/gdiplus_graphics.h"
 #include "platform/gdiplus/graphics_state.h"
 #include "platform/gdiplus/path_geometry.h"
@@ -10,6 +11,8 @@ namespace Gdiplus {
 Status Graphics::StrokeShape(const Pen* pen, const char* op, std::vector<REAL> args,
                              const detail::PathData& path) {
     if (state_ == nullptr || pen == nullptr) return status_.Set(InvalidParameter);
+    const Status range = detail::CheckDeviceRange(path, state_->world);
+    if (range != Ok) return status_.Set(range);
     if (auto* call = detail::Record(*state_, op)) {
         call->args = std::move(args);
         call->argb = pen->argb_;
