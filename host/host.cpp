@@ -10,28 +10,15 @@
 #include "host/module_files.h"
 #include "platform/gdiplus/control_gdiplus.h"
 #include "platform/panel/service_codes.h"
+#include "rendering/surface_sizes.h"
 
 namespace host {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct SurfaceSize {
-    const char* gauge;
-    int width;
-    int height;
-};
-
-// Surfaces the simulator builds for these gauges, whatever size the panel shows them at.
-constexpr SurfaceSize kSurfaceSizes[] = {
-    {"tev_pfd", 512, 512},
-    {"tev_cdu", 708, 512},
-    {"tev_backup", 316, 246},
-    {"tev_radio", 380, 48},
-};
-
 SurfaceSize SurfaceFor(const GaugeEntry& entry) {
-    for (const auto& size : kSurfaceSizes) {
+    for (const auto& size : kDisplaySurfaces) {
         if (entry.gauge == size.gauge) return size;
     }
     return {nullptr, entry.width > 0 ? entry.width : 512, entry.height > 0 ? entry.height : 512};

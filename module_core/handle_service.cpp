@@ -6,6 +6,7 @@
 #include "module_core/panels.h"
 #include "module_core/sim_variable_ids.h"
 #include "module_core/value_cache.h"
+#include "rendering/render_display.h"
 
 namespace {
 
@@ -80,6 +81,10 @@ void D2DGauge::StartSurface(ELEMENT_STATIC_IMAGE* root) {
     renderThread = std::thread(RenderThreadProc, this);
 }
 
+D2DGauge::~D2DGauge() {
+    StopRenderThread();
+}
+
 // Leaves stopRenderThread set, so that no frame is drawn until the next post-install.
 void D2DGauge::StopRenderThread() {
     {
@@ -118,7 +123,7 @@ void D2DGauge::ReadPageSelectors() {
 DWORD D2DGauge::RenderThreadProc(D2DGauge* gauge) {
     while (!gauge->stopRenderThread) {
         if (gauge->frameElement != nullptr && gauge->renderState == RENDER_REQUESTED) {
-            gauge->RenderDisplay();
+            RenderDisplay(*gauge);
             gauge->renderState = RENDER_DONE;
         }
         std::unique_lock lock(gauge->stopMutex);

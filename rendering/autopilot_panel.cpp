@@ -1,5 +1,5 @@
-// The autopilot panel's windows. They arrive with their own files; until then the powered panel
-// shows its five black boxes.
-#include "module_core/d2dgauge.h"
+// The autopilot panel's windows.
+// Not drawn yet: the display shows the black canvas of its frame here.
+#include "rendering/page.h"
 
-void D2DGauge::DrawAutopilotPanel() {}
+void DrawAutopilotPanel(DisplayCanvas& /*display*/) {}

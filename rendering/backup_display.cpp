@@ -1,5 +1,5 @@
-// The instruments of the backup display. They arrive with their own files; until then the display
-// is its black panel.
-#include "module_core/d2dgauge.h"
+// The instruments of the backup display.
+// Not drawn yet: the display shows the black canvas of its frame here.
+#include "rendering/page.h"
 
-void D2DGauge::DrawBackupDisplay() {}
+void DrawBackupDisplay(DisplayCanvas& /*display*/) {}

@@ -1,5 +1,5 @@
-// The battery panel's picture. It arrives with its own files; until then the powered panel stays
-// clear.
-#include "module_core/d2dgauge.h"
+// The battery panel's picture.
+// Not drawn yet: the display shows the black canvas of its frame here.
+#include "rendering/page.h"
 
-void D2DGauge::DrawBatteryPanel() {}
+void DrawBatteryPanel(DisplayCanvas& /*display*/) {}

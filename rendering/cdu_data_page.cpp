@@ -1,7 +1,5 @@
-// The data and inoperative pages of the control and display unit. Their texts arrive with their own
-// files; until then each page is the unit's black canvas.
-#include "module_core/d2dgauge.h"
+// The data page of the control and display unit.
+// Not drawn yet: the display shows the black canvas of its frame here.
+#include "rendering/page.h"
 
-void D2DGauge::DrawCduDataPage() {}
-
-void D2DGauge::DrawCduInopPage() {}
+void DrawCduDataPage(DisplayCanvas& /*display*/) {}

@@ -1,5 +1,5 @@
-// The radio page of the control and display unit. Its radios and dials arrive with their own files;
-// until then the page is the unit's black canvas.
-#include "module_core/d2dgauge.h"
+// The radio page of the control and display unit, with the scratchpad line.
+// Not drawn yet: the display shows the black canvas of its frame here.
+#include "rendering/page.h"
 
-void D2DGauge::DrawCduRadioPage() {}
+void DrawCduRadioPage(DisplayCanvas& /*display*/) {}

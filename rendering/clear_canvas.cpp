@@ -1,7 +1,6 @@
-#include "module_core/d2dgauge.h"
-#include "module_core/drawing_resources.h"
+#include "rendering/page.h"
 
-void D2DGauge::ClearCanvas(int width, int height) {
-    graphics->Clear(PaletteArgb(PALETTE_TRANSPARENT));
-    graphics->FillRectangle(blackBrush.get(), 0, 0, width, height);
+void ClearCanvas(DisplayCanvas& display, int width, int height) {
+    display.graphics->Clear(PaletteArgb(PALETTE_TRANSPARENT));
+    display.graphics->FillRectangle(display.blackBrush.get(), 0, 0, width, height);
 }

@@ -1,9 +1,9 @@
 #include <cwchar>
 
-#include "module_core/d2dgauge.h"
+#include "rendering/page.h"
 
-void D2DGauge::DrawLabel(const wchar_t* text, const Gdiplus::Font* font, const Box& box,
-                         const Gdiplus::StringFormat* format, const Gdiplus::Brush* brush) {
-    graphics->DrawString(text, static_cast<INT>(std::wcslen(text)), font, box.ToRectF(), format,
-                         brush);
+void DrawLabel(DisplayCanvas& display, const wchar_t* text, const Gdiplus::Font* font,
+               const Box& box, const Gdiplus::StringFormat* format, const Gdiplus::Brush* brush) {
+    display.graphics->DrawString(text, static_cast<INT>(std::wcslen(text)), font, box.ToRectF(),
+                                 format, brush);
 }

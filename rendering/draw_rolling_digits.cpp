@@ -1,4 +1,4 @@
-#include "module_core/d2dgauge.h"
+#include "rendering/page.h"
 
 namespace {
 
@@ -7,11 +7,12 @@ constexpr int kDigits = 10;
 
 }  // namespace
 
-void D2DGauge::DrawRollingDigits(const RollingDigits& drum, float frac, const Gdiplus::Font* font,
-                                 const Gdiplus::StringFormat* format, const Gdiplus::Brush* brush) {
+void DrawRollingDigits(DisplayCanvas& display, const RollingDigits& drum, float frac,
+                       const Gdiplus::Font* font, const Gdiplus::StringFormat* format,
+                       const Gdiplus::Brush* brush) {
     for (int k = 0; k < kRows; ++k) {
         const float top = drum.base - static_cast<float>(k) * drum.rowHeight + frac * drum.scale;
-        DrawValue(drum.format, {drum.valueStep * (k % kDigits)}, kWholeText, font,
+        DrawValue(display, drum.format, {drum.valueStep * (k % kDigits)}, kWholeText, font,
                   {drum.x, top, drum.width, drum.height}, format, brush);
     }
 }

@@ -3,7 +3,7 @@
 #include <cwchar>
 #include <iterator>
 
-#include "module_core/d2dgauge.h"
+#include "rendering/page.h"
 
 namespace {
 
@@ -22,19 +22,20 @@ void FormatValues(const wchar_t* format, std::initializer_list<double> values,
 
 }  // namespace
 
-void D2DGauge::DrawValue(const wchar_t* format, std::initializer_list<double> values, int capacity,
-                         const Gdiplus::Font* font, const Box& box,
-                         const Gdiplus::StringFormat* alignment, const Gdiplus::Brush* brush) {
+void DrawValue(DisplayCanvas& display, const wchar_t* format, std::initializer_list<double> values,
+               int capacity, const Gdiplus::Font* font, const Box& box,
+               const Gdiplus::StringFormat* alignment, const Gdiplus::Brush* brush) {
     wchar_t whole[kFormatRoom];
     FormatValues(format, values, whole);
     // A counted text keeps its first capacity - 1 characters; a whole one goes into the second
     // buffer, as long as the buffer allows.
-    wchar_t* target = capacity == kWholeText ? textBuffer2 : textBuffer;
+    wchar_t* target = capacity == kWholeText ? display.textBuffer2 : display.textBuffer;
     const std::size_t room = capacity == kWholeText
-                                 ? std::size(textBuffer2)
-                                 : std::min<std::size_t>(capacity, std::size(textBuffer));
+                                 ? std::size(display.textBuffer2)
+                                 : std::min<std::size_t>(capacity, std::size(display.textBuffer));
     const std::size_t length = std::min(std::wcslen(whole), room - 1);
     std::wmemcpy(target, whole, length);
     target[length] = L'\0';
-    graphics->DrawString(target, static_cast<INT>(length), font, box.ToRectF(), alignment, brush);
+    display.graphics->DrawString(target, static_cast<INT>(length), font, box.ToRectF(), alignment,
+                                 brush);
 }

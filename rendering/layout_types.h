@@ -36,3 +36,19 @@ struct RollingDigits {
     const wchar_t* format;
     double valueStep;
 };
+
+// The rounded outline of a status sub-page box: left, top, right, bottom and the corner size d
+// (integers); one straight edge line along the left edge (x = left, from edgeFrom up to edgeTo)
+// or the right edge (x = right, from edgeFrom down to edgeTo), then the four corner arcs.
+enum class RoundedEdge { Left, Right };
+
+struct RoundedBox {
+    int left;
+    int top;
+    int right;
+    int bottom;
+    int d;
+    RoundedEdge edge;
+    int edgeFrom;
+    int edgeTo;
+};

@@ -1,5 +1,5 @@
-// The NAV page of a multi-function display. Its map arrives with its own files; until then the page
-// is the frame's black square.
-#include "module_core/d2dgauge.h"
+// The NAV page of a multi-function display.
+// Not drawn yet: the display shows the black canvas of its frame here.
+#include "rendering/page.h"
 
-void D2DGauge::DrawNavPage() {}
+void DrawNavPage(DisplayCanvas& /*display*/) {}

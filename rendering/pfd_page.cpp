@@ -1,5 +1,5 @@
-// The PFD page of a multi-function display. Its instruments arrive with their own files; until then
-// the page is the frame's black square.
-#include "module_core/d2dgauge.h"
+// The PFD page of a multi-function display: its instruments in their drawing order.
+// Not drawn yet: the display shows the black canvas of its frame here.
+#include "rendering/page.h"
 
-void D2DGauge::DrawPfdPage() {}
+void DrawPfdPage(DisplayCanvas& /*display*/) {}

@@ -1,9 +1,6 @@
 // The autopilot panel's section of a frame: the black backgrounds of its five windows, which
 // stay when the master battery is off, then the panel.
-#include "module_core/d2dgauge.h"
-#include "module_core/drawing_resources.h"
-#include "rendering/layout_types.h"
-#include "rendering/power_gates.h"
+#include "rendering/page.h"
 
 namespace {
 
@@ -13,11 +10,11 @@ constexpr Box kWindows[] = {
 
 }  // namespace
 
-void D2DGauge::RenderAutopilotDisplay() {
-    graphics->Clear(PaletteArgb(PALETTE_TRANSPARENT));
+void RenderAutopilotDisplay(DisplayCanvas& display) {
+    display.graphics->Clear(PaletteArgb(PALETTE_TRANSPARENT));
     for (const Box& window : kWindows) {
-        graphics->FillRectangle(blackBrush.get(), window.ToRectF());
+        display.graphics->FillRectangle(display.blackBrush.get(), window.ToRectF());
     }
     if (!IsMasterBatteryOn()) return;
-    DrawAutopilotPanel();
+    DrawAutopilotPanel(display);
 }

@@ -1,11 +1,11 @@
 // The backup display's section of a frame: its black panel, powered by the master battery alone.
-#include "module_core/d2dgauge.h"
-#include "module_core/drawing_resources.h"
-#include "rendering/power_gates.h"
+#include "rendering/page.h"
+#include "rendering/surface_sizes.h"
 
-void D2DGauge::RenderBackupDisplay() {
-    graphics->Clear(PaletteArgb(PALETTE_TRANSPARENT));
-    graphics->FillRectangle(blackBrush.get(), 0, 0, 316, 246);
+void RenderBackupDisplay(DisplayCanvas& display) {
+    display.graphics->Clear(PaletteArgb(PALETTE_TRANSPARENT));
+    display.graphics->FillRectangle(display.blackBrush.get(), 0, 0, kBackupSurface.width,
+                                    kBackupSurface.height);
     if (!IsMasterBatteryOn()) return;
-    DrawBackupDisplay();
+    DrawBackupDisplay(display);
 }

@@ -1,32 +1,31 @@
 // The control and display unit's section of a frame: its wider canvas, powered by the avionics
 // bus, dimmed and switched off by its brightness variable, then the page of TEVCDU_SCREEN_MODE.
-#include "module_core/d2dgauge.h"
-#include "module_core/value_cache.h"
-#include "rendering/power_gates.h"
+#include "rendering/page.h"
+#include "rendering/surface_sizes.h"
 
 namespace {
 
-constexpr int kCduWidth = 708;
-constexpr int kCduHeight = 512;
+constexpr int kCduWidth = kCduSurface.width;
+constexpr int kCduHeight = kCduSurface.height;
 
 }  // namespace
 
-void D2DGauge::RenderCduDisplay() {
-    ClearCanvas(kCduWidth, kCduHeight);
+void RenderCduDisplay(DisplayCanvas& display) {
+    ClearCanvas(display, kCduWidth, kCduHeight);
     if (!IsAvionicsBusPowered()) return;
     const float brightness = simValueCache.cduOffnightday;
-    SetGreenBrightness(brightness);
+    SetGreenBrightness(display, brightness);
     if (!(brightness > 0)) return;
     switch (simValueCache.tevCduScreenMode) {
         case CDU_PAGE_DATA:
-            return DrawCduDataPage();
+            return DrawCduDataPage(display);
         case CDU_PAGE_INOP1:
         case CDU_PAGE_INOP4:
-            return DrawCduInopPage();
+            return DrawCduInopPage(display);
         case CDU_PAGE_STAT:
-            return DrawCduStatusPage();
+            return DrawCduStatusPage(display);
         case CDU_PAGE_RADIO:
-            return DrawCduRadioPage();
+            return DrawCduRadioPage(display);
         default:
             return;
     }

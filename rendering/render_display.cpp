@@ -1,24 +1,31 @@
 // The frame of every display: the canvas is cleared and blacked out, then the section of the
 // display's kind applies its gates and draws its page. Nothing is drawn after the section.
-#include "module_core/d2dgauge.h"
-#include "module_core/drawing_resources.h"
+#include "rendering/page.h"
 
-void D2DGauge::RenderDisplay() {
-    graphics->Clear(PaletteArgb(PALETTE_TRANSPARENT));
-    graphics->FillRectangle(blackBrush.get(), 0, 0, 512, 512);
-    switch (gaugeKind) {
+namespace {
+
+// Every frame starts from a black square of the multi-function displays' size.
+constexpr int kPrologueSquare = 512;
+
+}  // namespace
+
+void RenderDisplay(DisplayCanvas& display) {
+    display.graphics->Clear(PaletteArgb(PALETTE_TRANSPARENT));
+    display.graphics->FillRectangle(display.blackBrush.get(), 0, 0, kPrologueSquare,
+                                    kPrologueSquare);
+    switch (display.gaugeKind) {
         case GAUGE_KIND_PFD:
-            return RenderPfdDisplay();
+            return RenderPfdDisplay(display);
         case GAUGE_KIND_CDU:
-            return RenderCduDisplay();
+            return RenderCduDisplay(display);
         case GAUGE_KIND_BACKUP:
-            return RenderBackupDisplay();
+            return RenderBackupDisplay(display);
         case GAUGE_KIND_RADIO:
-            return RenderRadioDisplay();
+            return RenderRadioDisplay(display);
         case GAUGE_KIND_BATRE:
-            return RenderBatteryDisplay();
+            return RenderBatteryDisplay(display);
         case GAUGE_KIND_AUTOPILOT:
-            return RenderAutopilotDisplay();
+            return RenderAutopilotDisplay(display);
         default:
             return;
     }

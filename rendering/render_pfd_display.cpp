@@ -1,9 +1,6 @@
 // The multi-function display's section of a frame: powered by the avionics bus, dimmed and
 // switched off by its own brightness variable, then the page of its screen mode.
-#include "module_core/d2dgauge.h"
-#include "module_core/drawing_resources.h"
-#include "module_core/value_cache.h"
-#include "rendering/power_gates.h"
+#include "rendering/page.h"
 
 namespace {
 
@@ -17,31 +14,25 @@ constexpr CachedFloat SimValueCache::*kBrightness[] = {
 
 }  // namespace
 
-void D2DGauge::RenderPfdDisplay() {
+void RenderPfdDisplay(DisplayCanvas& display) {
     if (!IsAvionicsBusPowered()) return;
-    const std::int16_t display = displayNumber;
-    if (display < 1 || display > 4) return;
-    const float brightness = simValueCache.*kBrightness[display - 1];
-    SetGreenBrightness(brightness);
+    const std::int16_t number = display.displayNumber;
+    if (number < 1 || number > 4) return;
+    const float brightness = simValueCache.*kBrightness[number - 1];
+    SetGreenBrightness(display, brightness);
     if (!(brightness > 0)) return;
-    switch (screenMode) {
+    switch (display.screenMode) {
         case PFD_PAGE_PFD:
-            return DrawPfdPage();
+            return DrawPfdPage(display);
         case PFD_PAGE_NAV:
-            return DrawNavPage();
+            return DrawNavPage(display);
         case PFD_PAGE_FLIR:
-            return DrawFlirPage();
+            return DrawFlirPage(display);
         case PFD_PAGE_STAT:
-            return DrawPfdStatusPage();
+            return DrawPfdStatusPage(display);
         case PFD_PAGE_SYST:
-            return DrawSystemPage();
+            return DrawSystemPage(display);
         default:
             return;
     }
-}
-
-// The green brush takes the display's brightness as its alpha; every other colour stays full.
-void D2DGauge::SetGreenBrightness(float brightness) {
-    const std::uint32_t alpha = BrightnessAlpha(brightness);
-    greenBrush->SetColor(Gdiplus::Color(alpha << 24 | (PALETTE_GREEN & 0x00FFFFFFu)));
 }

@@ -1,6 +1,6 @@
-#include "module_core/d2dgauge.h"
+#include "rendering/page.h"
 
-void D2DGauge::RotateAbout(float cx, float cy, float angle) {
-    graphics->TranslateTransform(cx, cy, Gdiplus::MatrixOrderPrepend);
-    graphics->RotateTransform(angle, Gdiplus::MatrixOrderPrepend);
+void RotateAbout(DisplayCanvas& display, float cx, float cy, float angle) {
+    display.graphics->TranslateTransform(cx, cy, Gdiplus::MatrixOrderPrepend);
+    display.graphics->RotateTransform(angle, Gdiplus::MatrixOrderPrepend);
 }

@@ -2,7 +2,7 @@
 // on a black box of its own.
 #include <iterator>
 
-#include "module_core/d2dgauge.h"
+#include "rendering/page.h"
 #include "rendering/menu_label.h"
 
 namespace {
@@ -23,13 +23,13 @@ constexpr ScreenMenuEntry kEntries[] = {
 
 }  // namespace
 
-void D2DGauge::DrawScreenModeMenu(std::int16_t page) {
+void DrawScreenModeMenu(DisplayCanvas& display, std::int16_t page) {
     for (int i = 0; i < static_cast<int>(std::size(kEntries)); ++i) {
         const ScreenMenuEntry& entry = kEntries[i];
         const bool selected = i == page;
         const MenuLabel label(entry.label, selected);
-        graphics->FillRectangle(blackBrush.get(), entry.blackBox.ToRectF());
-        DrawLabel(label.text(), fontArial18.get(), entry.textBox, formatNear.get(),
-                  SelectionHighlight(selected));
+        display.graphics->FillRectangle(display.blackBrush.get(), entry.blackBox.ToRectF());
+        DrawLabel(display, label.text(), display.fontArial18.get(), entry.textBox,
+                  display.formatNear.get(), SelectionHighlight(display, selected));
     }
 }

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "module_core/d2dgauge.h"
+#include "rendering/page.h"
 
 void SelectionMark(std::span<wchar_t> label) {
     const auto length =
@@ -13,6 +13,6 @@ void SelectionMark(std::span<wchar_t> label) {
     label[length + 1] = L'\0';
 }
 
-const Gdiplus::Brush* D2DGauge::SelectionHighlight(bool selected) const {
-    return selected ? whiteBrush.get() : greenBrush.get();
+const Gdiplus::Brush* SelectionHighlight(const DisplayCanvas& display, bool selected) {
+    return selected ? display.whiteBrush.get() : display.greenBrush.get();
 }

@@ -1,7 +1,6 @@
 // The status sub-page menus of the multi-function display and of the control and display unit:
 // five labels in a column, a bracket beside them, and up and down arrows inside the bracket.
-#include "module_core/d2dgauge.h"
-#include "module_core/value_cache.h"
+#include "rendering/page.h"
 #include "rendering/menu_label.h"
 
 namespace {
@@ -15,7 +14,7 @@ struct StatusMenuLayout {
     Box textBoxes[kEntries];
     IntLine bracket[3];  // one path; its lines are joined where they do not meet
     IntLine arrows[6];   // separate lines: the up arrow, then the down arrow
-    std::unique_ptr<Gdiplus::Pen> D2DGauge::*arrowPen;
+    std::unique_ptr<Gdiplus::Pen> DisplayCanvas::*arrowPen;
 };
 
 constexpr StatusMenuLayout kPfdMenu = {
@@ -31,7 +30,7 @@ constexpr StatusMenuLayout kPfdMenu = {
      {{499, 138}, {499, 161}},
      {{493, 149}, {499, 161}},
      {{505, 149}, {499, 161}}},
-    &D2DGauge::greenPen2,
+    &DisplayCanvas::greenPen2,
 };
 
 // The labels stand at staggered x positions beside the unit's keys.
@@ -48,16 +47,16 @@ constexpr StatusMenuLayout kCduMenu = {
      {{694, 121}, {694, 146}},
      {{688, 134}, {694, 146}},
      {{700, 134}, {694, 146}}},
-    &D2DGauge::greenPen1,
+    &DisplayCanvas::greenPen1,
 };
 
 // `marked` gets the selection mark, `highlighted` the white brush; neither when out of range.
-void DrawStatusMenu(D2DGauge& display, const StatusMenuLayout& layout, int marked,
+void DrawStatusMenu(DisplayCanvas& display, const StatusMenuLayout& layout, int marked,
                     int highlighted) {
     for (int i = 0; i < kEntries; ++i) {
         const MenuLabel label(kLabels[i], i == marked);
-        display.DrawLabel(label.text(), display.fontArial16.get(), layout.textBoxes[i],
-                          display.formatNear.get(), display.SelectionHighlight(i == highlighted));
+        DrawLabel(display, label.text(), display.fontArial16.get(), layout.textBoxes[i],
+                  display.formatNear.get(), SelectionHighlight(display, i == highlighted));
     }
     Gdiplus::GraphicsPath& path = *display.scratchPath;
     for (const IntLine& line : layout.bracket) {
@@ -73,11 +72,11 @@ void DrawStatusMenu(D2DGauge& display, const StatusMenuLayout& layout, int marke
 
 }  // namespace
 
-void D2DGauge::DrawStatusModeMenu(std::int16_t status) {
-    DrawStatusMenu(*this, kPfdMenu, status, status);
+void DrawStatusModeMenu(DisplayCanvas& display, std::int16_t status) {
+    DrawStatusMenu(display, kPfdMenu, status, status);
 }
 
 // The entry of the unit's own status sub-page is the one drawn white, whatever is marked.
-void D2DGauge::DrawCduStatusModeMenu(std::int16_t mark) {
-    DrawStatusMenu(*this, kCduMenu, mark, simValueCache.cduStatusMode);
+void DrawCduStatusModeMenu(DisplayCanvas& display, std::int16_t mark) {
+    DrawStatusMenu(display, kCduMenu, mark, simValueCache.cduStatusMode);
 }

@@ -1,5 +1,5 @@
-// The SYST page of a multi-function display. Its layers arrive with their own files; until then the
-// page is the frame's black square.
-#include "module_core/d2dgauge.h"
+// The SYST page of a multi-function display: the layer of its system selector.
+// Not drawn yet: the display shows the black canvas of its frame here.
+#include "rendering/page.h"
 
-void D2DGauge::DrawSystemPage() {}
+void DrawSystemPage(DisplayCanvas& /*display*/) {}

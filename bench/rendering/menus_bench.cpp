@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "module_core/value_cache.h"
+#include "rendering/page.h"
 #include "tests/rendering/display_on_surface.h"
 
 namespace {
@@ -12,8 +13,8 @@ void BM_ScreenAndStatusMenus(benchmark::State& state) {
     DisplayOnSurface<Pfd> pfd;
     zel::gdiplus::SetRecording(pfd.dc(), false);
     for (auto _ : state) {
-        pfd.display.DrawStatusModeMenu(2);
-        pfd.display.DrawScreenModeMenu(3);
+        DrawStatusModeMenu(pfd.display, 2);
+        DrawScreenModeMenu(pfd.display, 3);
     }
 }
 BENCHMARK(BM_ScreenAndStatusMenus);
@@ -21,11 +22,11 @@ BENCHMARK(BM_ScreenAndStatusMenus);
 void BM_CountedValue(benchmark::State& state) {
     DisplayOnSurface<Pfd> pfd;
     zel::gdiplus::SetRecording(pfd.dc(), false);
-    D2DGauge& d = pfd.display;
+    DisplayCanvas& d = pfd.display;
     double value = 999.6;
     for (auto _ : state) {
-        d.DrawValue(L"%3.0f", {value}, 4, d.fontArial18.get(), {238, 68, 52, 18},
-                    d.formatNear.get(), d.greenBrush.get());
+        DrawValue(d, L"%3.0f", {value}, 4, d.fontArial18.get(), {238, 68, 52, 18},
+                  d.formatNear.get(), d.greenBrush.get());
         value += 0.1;
     }
 }
@@ -38,7 +39,7 @@ void BM_GatedFrame(benchmark::State& state) {
     DisplayOnSurface<Pfd> pfd;
     zel::gdiplus::SetRecording(pfd.dc(), false);
     pfd.display.displayNumber = 1;
-    for (auto _ : state) pfd.display.RenderDisplay();
+    for (auto _ : state) RenderDisplay(pfd.display);
 }
 BENCHMARK(BM_GatedFrame);
 

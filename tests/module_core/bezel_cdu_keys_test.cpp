@@ -119,6 +119,10 @@ struct ProbeCase {
     Writes writes;
 };
 
+void PrintTo(const ProbeCase& c, std::ostream* out) {
+    *out << "from setting " << c.probe;
+}
+
 class CduRefuelProbe : public testing_support::CockpitTest,
                        public ::testing::WithParamInterface<ProbeCase> {};
 
@@ -136,6 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
     Settings, CduRefuelProbe,
     ::testing::Values(ProbeCase{0, {{"Probe_AirRefuel", 1}, {"switch_probe_refuel", 1}}},
                       ProbeCase{1, {{"Probe_AirRefuel", 2}, {"switch_probe_refuel", 0}}},
-                      ProbeCase{2, {{"Probe_AirRefuel", 0}, {"switch_probe_refuel", 0}}}));
+                      ProbeCase{2, {{"Probe_AirRefuel", 0}, {"switch_probe_refuel", 0}}}),
+    [](const auto& info) { return "FromSetting" + std::to_string(int(info.param.probe)); });
 
 }  // namespace

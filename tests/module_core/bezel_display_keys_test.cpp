@@ -329,7 +329,10 @@ TEST_P(IgnoredKeys, NeitherClickNorAct) {
 INSTANTIATE_TEST_SUITE_P(Numbers, IgnoredKeys,
                          ::testing::Values(0x11121, 0x11125, 0x11221, 0x11138, 0x11100, 0x11511,
                                            0x11524, 0x11526, 0x11538, 0x11542, 0x11611, 0x11000,
-                                           0x10356, 0x0, 0xFFFFFFFF));
+                                           0x10356, 0x0, 0xFFFFFFFF),
+                         [](const auto& info) {
+                             return "Event" + testing_support::Hex(info.param);
+                         });
 
 class BezelKeyPresses : public testing_support::CockpitTest {};
 

@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "panel_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace testing_support {
 
@@ -37,16 +37,6 @@ inline void PrintTo(const host::NamedWrite& write, std::ostream* out) {
 
 inline void PrintTo(const KeyEvent& event, std::ostream* out) {
     *out << std::hex << "0x" << event.id << std::dec << " " << event.data;
-}
-
-// A test name made of the letters and digits of a case's `what`.
-template <typename Case>
-std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
-    std::string name;
-    for (const char c : std::string(info.param.what)) {
-        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-    }
-    return name;
 }
 
 class CockpitTest : public CockpitPanelTest {

@@ -118,6 +118,10 @@ struct PathCase {
     const char* companion;  // null for none
 };
 
+void PrintTo(const PathCase& c, std::ostream* out) {
+    *out << c.flight << " -> " << (c.companion ? c.companion : "no file");
+}
+
 class CompanionPath : public FlightStateFile, public ::testing::WithParamInterface<PathCase> {};
 
 TEST_P(CompanionPath, ReplacesTheFlightExtensionOfTheFileName) {
@@ -137,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"C:\\my.flt.files\\Tilt.FLT", "C:\\my.flt.files\\Tilt.qx40"},
                       PathCase{"my.flt.files/Notes", nullptr}, PathCase{"Tilt.Flt", nullptr},
                       PathCase{"Previous Flight.FLT", nullptr},
-                      PathCase{"Program generated temporary flight.fxml", nullptr}));
+                      PathCase{"Program generated temporary flight.fxml", nullptr}),
+    [](const auto& info) { return testing_support::TestName(info.param.flight); });
 
 TEST_F(FlightStateFile, ALongFlightPathGetsItsWholeCompanionPath) {
     fs::path dir = folder;
@@ -254,7 +259,9 @@ TEST_P(ShortFlightStateFile, RestoresWhatItHoldsAndWritesTheRestFromTheCache) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ShortFlightStateFile,
-                         ::testing::Values(Bytes{7}, Bytes{7, 0xAA, 0xAA}));
+                         ::testing::Values(Bytes{7}, Bytes{7, 0xAA, 0xAA}), [](const auto& info) {
+                             return "Bytes" + std::to_string(info.param.size());
+                         });
 
 TEST_F(FlightStateFile, AnyNonZeroByteOrSettingRestoresASetState) {
     Bytes bytes = StateFile(0, 0.0f, std::numeric_limits<float>::quiet_NaN());

@@ -9,7 +9,10 @@
 #include "rendering/power_gates.h"
 #include "rendering/selection.h"
 #include "tests/rendering/call_sequence.h"
+#include "rendering/page.h"
 #include "tests/rendering/display_on_surface.h"
+#include "tests/rendering/bad_values.h"
+#include "tests/rendering/page_fixture.h"
 
 namespace {
 
@@ -25,7 +28,7 @@ using zel::gdiplus::Expect;
 class Conventions : public ::testing::Test {
   protected:
     DisplayOnSurface<Pfd> pfd;
-    D2DGauge& d = pfd.display;
+    DisplayCanvas& d = pfd.display;
 };
 
 TEST_F(Conventions, ValuesAreCutToTheirCapacityOrDrawnWhole) {
@@ -46,13 +49,13 @@ TEST_F(Conventions, ValuesAreCutToTheirCapacityOrDrawnWhole) {
         {L"%3.0f%%", {100}, 5, L"100%"},
         {L"/ %4.1f", {12.25}, 8, L"/ 12.2"},
         {L"%3.0f", {7}, 1, L""},
-        {L"%3.0f", {1234}, D2DGauge::kWholeText, L"1234"},
-        {L"%2.0f / %2.0f / %4.0f", {5, 12, 2024}, D2DGauge::kWholeText, L" 5 / 12 / 2024"},
+        {L"%3.0f", {1234}, kWholeText, L"1234"},
+        {L"%2.0f / %2.0f / %4.0f", {5, 12, 2024}, kWholeText, L" 5 / 12 / 2024"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.format << " capacity " << c.capacity);
-        d.DrawValue(c.format, c.values, c.capacity, d.fontArial18.get(), {57, 200, 36, 18},
-                    d.formatFar.get(), d.greenBrush.get());
+        DrawValue(d, c.format, c.values, c.capacity, d.fontArial18.get(), {57, 200, 36, 18},
+                  d.formatFar.get(), d.greenBrush.get());
         EXPECT_TRUE(CallsAre(pfd.Take(), {Expect::String(c.shown)
                                               .Box(57, 200, 36, 18)
                                               .Argb(kArgbGreen)
@@ -63,8 +66,8 @@ TEST_F(Conventions, ValuesAreCutToTheirCapacityOrDrawnWhole) {
 
 // A whole text never runs past its buffer: it is cut to the buffer's 255 characters.
 TEST_F(Conventions, AWholeTextLongerThanItsBufferIsCutToTheBuffer) {
-    d.DrawValue(L"%.0f", {1e300}, D2DGauge::kWholeText, d.fontArial18.get(), {0, 0, 10, 10},
-                d.formatNear.get(), d.greenBrush.get());
+    DrawValue(d, L"%.0f", {1e300}, kWholeText, d.fontArial18.get(), {0, 0, 10, 10},
+              d.formatNear.get(), d.greenBrush.get());
     const auto calls = pfd.Take();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].text.size(), 255u);
@@ -72,9 +75,10 @@ TEST_F(Conventions, AWholeTextLongerThanItsBufferIsCutToTheBuffer) {
 }
 
 TEST_F(Conventions, LabelsAreDrawnWholeInTheirBoxFontFormatAndBrush) {
-    d.DrawLabel(L"AERIAL REFUEL", d.fontArial16.get(), {632, 351, 72, 36}, d.formatCenter.get(),
-                d.whiteBrush.get());
-    d.DrawLabel(L"", d.fontArial26Bold.get(), {1, 2, 3, 4}, d.formatNear.get(), d.amberBrush.get());
+    DrawLabel(d, L"AERIAL REFUEL", d.fontArial16.get(), {632, 351, 72, 36}, d.formatCenter.get(),
+              d.whiteBrush.get());
+    DrawLabel(d, L"", d.fontArial26Bold.get(), {1, 2, 3, 4}, d.formatNear.get(),
+              d.amberBrush.get());
     EXPECT_TRUE(CallsAre(pfd.Take(), {Expect::String(L"AERIAL REFUEL")
                                           .Box(632, 351, 72, 36)
                                           .Argb(kArgbWhite)
@@ -89,7 +93,7 @@ TEST_F(Conventions, LabelsAreDrawnWholeInTheirBoxFontFormatAndBrush) {
 }
 
 TEST_F(Conventions, ClearCanvasClearsThenBlacksOutItsSize) {
-    d.ClearCanvas(708, 512);
+    ClearCanvas(d, 708, 512);
     EXPECT_TRUE(CallsAre(pfd.Take(), {ClearCall(), BlackCanvasCall(708, 512)}));
 }
 
@@ -97,7 +101,7 @@ TEST_F(Conventions, ClearCanvasClearsThenBlacksOutItsSize) {
 // remainder times the scale.
 TEST_F(Conventions, RollingDigitsDrawElevenRowsMovedByTheRemainder) {
     const RollingDigits drum{432, 45, 18, 200, 18, 0.18f, L"%03.0f", 100};
-    d.DrawRollingDigits(drum, 50, d.fontArial18.get(), d.formatNear.get(), d.greenBrush.get());
+    DrawRollingDigits(d, drum, 50, d.fontArial18.get(), d.formatNear.get(), d.greenBrush.get());
     std::vector<Expect> rows;
     for (int k = 0; k <= 10; ++k) {
         wchar_t text[8];
@@ -109,7 +113,8 @@ TEST_F(Conventions, RollingDigitsDrawElevenRowsMovedByTheRemainder) {
 
 TEST_F(Conventions, ClipToPolygonClipsTheDrawingInsideAndThenNothing) {
     const IntPoint window[] = {{410, 240}, {480, 240}, {480, 270}, {410, 270}};
-    d.ClipToPolygon(window, [&] { d.graphics->FillRectangle(d.blackBrush.get(), 0, 0, 512, 512); });
+    ClipToPolygon(d, window,
+                  [&] { d.graphics->FillRectangle(d.blackBrush.get(), 0, 0, 512, 512); });
     d.graphics->FillRectangle(d.blackBrush.get(), 0, 0, 1, 1);
     const auto calls = pfd.Take();
     ASSERT_TRUE(
@@ -121,7 +126,7 @@ TEST_F(Conventions, ClipToPolygonClipsTheDrawingInsideAndThenNothing) {
 }
 
 TEST_F(Conventions, RotateAboutTurnsAboutThePointUntilTheTransformIsReset) {
-    d.RotateAbout(256, 300, 90);
+    RotateAbout(d, 256, 300, 90);
     d.graphics->TranslateTransform(0, -10);
     d.graphics->FillRectangle(d.whiteBrush.get(), -1, 0, 2, 4);
     d.graphics->ResetTransform();
@@ -139,14 +144,14 @@ TEST_F(Conventions, AFrameOfAnUnknownKindIsTheClearedBlackSquare) {
     for (std::int32_t kind : {0, 7, -1}) {
         SCOPED_TRACE(kind);
         d.gaugeKind = kind;
-        d.RenderDisplay();
+        RenderDisplay(d);
         EXPECT_TRUE(CallsAre(pfd.Take(), {ClearCall(), BlackCanvasCall(512, 512)}));
     }
 }
 
 TEST_F(Conventions, SelectionHighlightIsWhiteForTheSelectedEntryOnly) {
-    EXPECT_EQ(d.SelectionHighlight(true), d.whiteBrush.get());
-    EXPECT_EQ(d.SelectionHighlight(false), d.greenBrush.get());
+    EXPECT_EQ(SelectionHighlight(d, true), d.whiteBrush.get());
+    EXPECT_EQ(SelectionHighlight(d, false), d.greenBrush.get());
 }
 
 TEST(SelectionMark, FollowsTheTextWhenTheLabelHasRoom) {
@@ -185,3 +190,31 @@ TEST(BrightnessAlpha, IsDarkDimmedOrFull) {
 }
 
 }  // namespace
+
+// The page fixture's check of what a routine leaves behind sees a clip, a transform and a path.
+TEST(PageFixture, LeftCleanSeesAClipATransformAndAPathLeftBehind) {
+    testing_support::PageFixture<Pfd> fx;
+    const IntPoint window[] = {{0, 0}, {10, 0}, {10, 10}};
+    fx.Draw([&](DisplayCanvas& d) { ClipToPolygon(d, window, [] {}); });
+    EXPECT_TRUE(fx.LeftClean());
+    fx.display.graphics->TranslateTransform(1, 0);
+    EXPECT_FALSE(fx.LeftClean());
+    fx.display.graphics->ResetTransform();
+    fx.display.scratchPath->AddLine(0, 0, 1, 1);
+    EXPECT_FALSE(fx.LeftClean());
+    fx.display.scratchPath->Reset();
+    const Gdiplus::Region region(Gdiplus::RectF(0, 0, 5, 5));
+    fx.display.graphics->SetClip(&region, Gdiplus::CombineModeReplace);
+    EXPECT_FALSE(fx.LeftClean());
+}
+
+// The check itself: a display that kept a value from a bad frame would fail it.
+TEST(BadValues, TheFrameAfterBadValuesIsAFreshDisplaysFrame) {
+    const auto setUp = [](testing_support::PageFixture<Tev_Cdu>& fx) {
+        fx.PowerUp();
+        simValueCache.tevCduScreenMode.Set(CDU_PAGE_STAT);
+        simValueCache.cduStatusMode.Set(STATUS_PAGE_ENG);
+    };
+    testing_support::ExpectBadValuesLeaveNoTrace<Tev_Cdu>(
+        kCduSurface, setUp, testing_support::CacheFieldsNamed({"cduOffnightday", "avionicsBusOn"}));
+}

@@ -6,6 +6,7 @@
 
 #include "module_core/value_cache.h"
 #include "tests/rendering/call_sequence.h"
+#include "rendering/page.h"
 #include "tests/rendering/display_on_surface.h"
 
 namespace {
@@ -124,7 +125,7 @@ TEST(ScreenModeMenu, MarksAndWhitensTheSelectedPageOnItsBlackBox) {
     for (int page : kSelectors) {
         SCOPED_TRACE(page);
         DisplayOnSurface<Pfd> pfd;
-        pfd.display.DrawScreenModeMenu(static_cast<std::int16_t>(page));
+        DrawScreenModeMenu(pfd.display, static_cast<std::int16_t>(page));
         EXPECT_TRUE(CallsAre(pfd.Take(), ScreenMenu(page)));
     }
 }
@@ -133,7 +134,7 @@ TEST(StatusModeMenu, MarksAndWhitensTheSelectedSubPageBesideItsBracketAndArrows)
     for (int status : kSelectors) {
         SCOPED_TRACE(status);
         DisplayOnSurface<Pfd> pfd;
-        pfd.display.DrawStatusModeMenu(static_cast<std::int16_t>(status));
+        DrawStatusModeMenu(pfd.display, static_cast<std::int16_t>(status));
         EXPECT_TRUE(CallsAre(pfd.Take(), StatusMenu(kPfdStatusMenu, status, status)));
     }
 }
@@ -149,7 +150,7 @@ TEST(CduStatusModeMenu, WhitensTheCachedSubPageAndMarksTheGivenOne) {
         SCOPED_TRACE(testing::Message() << c.mark << " " << c.cached);
         simValueCache.cduStatusMode.Set(c.cached);
         DisplayOnSurface<Tev_Cdu> cdu(708, 512);
-        cdu.display.DrawCduStatusModeMenu(static_cast<std::int16_t>(c.mark));
+        DrawCduStatusModeMenu(cdu.display, static_cast<std::int16_t>(c.mark));
         EXPECT_TRUE(CallsAre(cdu.Take(), StatusMenu(kCduStatusMenu, c.mark, c.cached)));
     }
     simValueCache.cduStatusMode.Set(0);
@@ -163,10 +164,10 @@ TEST(Menus, OnADimmedDisplayOnlyTheGreenLabelsAreDimmed) {
     DisplayOnSurface<Pfd> pfd;
     pfd.display.displayNumber = 2;
     pfd.display.screenMode = 7;  // no page: the frame sets the brightness and ends
-    pfd.display.RenderDisplay();
+    RenderDisplay(pfd.display);
     pfd.Take();
-    pfd.display.DrawScreenModeMenu(3);
-    pfd.display.DrawStatusModeMenu(1);
+    DrawScreenModeMenu(pfd.display, 3);
+    DrawStatusModeMenu(pfd.display, 1);
     auto expected = ScreenMenu(3, kArgbDimGreen);
     for (auto& call : StatusMenu(kPfdStatusMenu, 1, 1, kArgbDimGreen)) expected.push_back(call);
     EXPECT_TRUE(CallsAre(pfd.Take(), expected));

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "host/fsuipc_peer.h"
+#include "tests/support/case_name.h"
 #include "var_bridge/fsuipc_block.h"
 #include "tests/var_bridge/test_bytes.h"
 #include "var_bridge/fsuipc_client.h"
@@ -75,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, FsuipcBufferSize,
                                            BufferCase{52, FSUIPC_RESULT_BLOCK_FULL},
                                            BufferCase{65, FSUIPC_RESULT_BLOCK_FULL},
                                            BufferCase{66, FSUIPC_RESULT_OK},
-                                           BufferCase{300, FSUIPC_RESULT_OK}));
+                                           BufferCase{300, FSUIPC_RESULT_OK}),
+                         [](const auto& info) { return "Size" + std::to_string(info.param.size); });
 
 TEST_F(FsuipcClientTest, OpenWithoutBufferIsRefused) {
     DWORD result = 0;
@@ -168,7 +171,13 @@ INSTANTIATE_TEST_SUITE_P(
                       VersionCase{FsuipcMode::On, 0xFADE0009, 10, FSUIPC_RESULT_WRONG_SIMULATOR},
                       VersionCase{FsuipcMode::On, 0xFADF000A, 0, FSUIPC_RESULT_PEER_VERSION},
                       VersionCase{FsuipcMode::On, 0x0000000A, 10, FSUIPC_RESULT_PEER_VERSION},
-                      VersionCase{FsuipcMode::Old, 0xFADE000A, 0, FSUIPC_RESULT_PEER_VERSION}));
+                      VersionCase{FsuipcMode::Old, 0xFADE000A, 0, FSUIPC_RESULT_PEER_VERSION}),
+    [](const auto& info) {
+        const VersionCase& c = info.param;
+        return std::string(c.mode == FsuipcMode::Old ? "OldFsuipc" : "Fsuipc") + "_Simulator" +
+               testing_support::Hex(c.simulatorWord, 8) + "_Requested" +
+               std::to_string(c.requested);
+    });
 
 TEST_F(FsuipcClientTest, VersionJustBelowTheMinimumIsRefused) {
     peer.SetVersion(FSUIPC_MIN_VERSION - 1);
@@ -229,7 +238,12 @@ INSTANTIATE_TEST_SUITE_P(
                       FitCase{300, 257, 8, FSUIPC_RESULT_BLOCK_FULL},  // used 273
                       FitCase{300, 256, 0, FSUIPC_RESULT_OK},          // used 272
                       FitCase{0x8000, 0, 32476, FSUIPC_RESULT_OK},     // capped at 0x7F00
-                      FitCase{0x8000, 0, 32477, FSUIPC_RESULT_BLOCK_FULL}));
+                      FitCase{0x8000, 0, 32477, FSUIPC_RESULT_BLOCK_FULL}),
+    [](const auto& info) {
+        const FitCase& c = info.param;
+        return "Buffer" + std::to_string(c.bufferSize) + "_Filler" + std::to_string(c.fillerSize) +
+               "_Write" + std::to_string(c.size);
+    });
 
 TEST_F(FsuipcClientTest, AReadFitsWhileItLeavesRoomForTheEndWordAndFourBytes) {
     ASSERT_EQ(Open(), FSUIPC_RESULT_OK);

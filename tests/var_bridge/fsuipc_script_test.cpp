@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "host/script.h"
+#include "tests/support/case_name.h"
 #include "tests/var_bridge/bridge_fixture.h"
 
 namespace {
@@ -54,11 +55,11 @@ TEST_P(FsuipcModeCommand, SetsHowFsuipcAnswers) {
     EXPECT_EQ(sent, GetParam().sent);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, FsuipcModeCommand,
-                         ::testing::Values(ModeCase{"fsuipc on", 1, true},
-                                           ModeCase{"fsuipc off", 0, false},
-                                           ModeCase{"fsuipc old", 1, false},
-                                           ModeCase{"fsuipc fail", 0, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Modes, FsuipcModeCommand,
+    ::testing::Values(ModeCase{"fsuipc on", 1, true}, ModeCase{"fsuipc off", 0, false},
+                      ModeCase{"fsuipc old", 1, false}, ModeCase{"fsuipc fail", 0, false}),
+    [](const auto& info) { return testing_support::TestName(info.param.command); });
 
 TEST_F(FsuipcScript, WrongArgumentsAreReportedWithTheLine) {
     for (const char* line :

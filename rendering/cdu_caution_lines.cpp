@@ -1,0 +1,5 @@
+// The caution lines of the CDU radio page.
+// Not drawn yet: the display shows the black canvas of its frame here.
+#include "rendering/page.h"
+
+void DrawCduCautionLines(DisplayCanvas& /*display*/) {}

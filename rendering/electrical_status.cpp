@@ -1,0 +1,5 @@
+// The ELEC sub-page of the status pages.
+// Not drawn yet: the display shows the black canvas of its frame here.
+#include "rendering/page.h"
+
+void DrawElectricalStatus(DisplayCanvas& /*display*/, StatusLayout /*layout*/) {}

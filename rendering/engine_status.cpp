@@ -1,0 +1,5 @@
+// The ENG sub-page of the status pages.
+// Not drawn yet: the display shows the black canvas of its frame here.
+#include "rendering/page.h"
+
+void DrawEngineStatus(DisplayCanvas& /*display*/, StatusLayout /*layout*/) {}

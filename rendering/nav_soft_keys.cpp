@@ -1,0 +1,5 @@
+// The soft-key labels of the NAV page.
+// Not drawn yet: the display shows the black canvas of its frame here.
+#include "rendering/page.h"
+
+void DrawNavSoftKeys(DisplayCanvas& /*display*/) {}
