@@ -166,6 +166,10 @@ struct LongNameCase {
     std::string companion;
 };
 
+void PrintTo(const LongNameCase& c, std::ostream* out) {
+    *out << "a flight path of " << c.flight.size() << " characters";
+}
+
 class LongCompanionName : public FlightStateFile,
                           public ::testing::WithParamInterface<LongNameCase> {
   protected:
