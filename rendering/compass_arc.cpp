@@ -37,19 +37,19 @@ constexpr float kScaleArcSweep = 80;
 constexpr IntLine kCourseAhead{{0, -225}, {0, -270}};
 constexpr IntLine kCourseBehind{{0, 225}, {0, 270}};
 constexpr Box kCourseTail{-4, 225, 8, 30};
-constexpr IntPoint kCourseHead[] = {{-18, -240}, {0, -270}, {18, -240}};
+constexpr FloatPoint kCourseHead[] = {{-18, -240}, {0, -270}, {18, -240}};
 constexpr const wchar_t* kCourseMark = L"V";
 constexpr Box kCourseMarkBox{-8, -258, 22, 20};
 
 // The heading box and the pointer under it, its point on the top of the tick ring.
 constexpr Box kHeadingBox{230, 110, 50, 25};
-constexpr IntPoint kHeadingPointer[] = {{245, 135}, {267, 135}, {256, 150}};
+constexpr FloatPoint kHeadingPointer[] = {{245, 135}, {267, 135}, {256, 150}};
 constexpr Box kHeadingText{235, 112, 80, 20};
 constexpr const wchar_t* kHeadingFormat = L"%3.0f";
 constexpr int kHeadingCapacity = 4;
 
 // The heading-select marker: a block between radius 300 and 315 with a V notch opening outward.
-constexpr IntPoint kHeadingBug[] = {{-11, -315}, {0, -300}, {11, -315}, {11, -300}, {-11, -300}};
+constexpr FloatPoint kHeadingBug[] = {{-11, -315}, {0, -300}, {11, -315}, {11, -300}, {-11, -300}};
 
 void DrawLine(DisplayCanvas& display, const Gdiplus::Pen* pen, const IntLine& line) {
     display.graphics->DrawLine(pen, line.from.x, line.from.y, line.to.x, line.to.y);
@@ -87,7 +87,7 @@ void DrawCoursePointer(DisplayCanvas& display, float heading) {
     DrawLine(display, display.whitePen4.get(), kCourseAhead);
     DrawLine(display, display.whitePen4.get(), kCourseBehind);
     display.graphics->FillRectangle(display.whiteBrush.get(), kCourseTail.ToRectF());
-    FillIntPolygon(display, display.whiteBrush.get(), kCourseHead);
+    FillPoints(display, display.whiteBrush.get(), kCourseHead);
     DrawLabel(display, kCourseMark, display.fontArial18Bold.get(), kCourseMarkBox,
               display.formatNear.get(), display.blackBrush.get());
     display.graphics->ResetTransform();
@@ -96,12 +96,12 @@ void DrawCoursePointer(DisplayCanvas& display, float heading) {
 void DrawHeadingBox(DisplayCanvas& display) {
     display.graphics->FillRectangle(display.blackBrush.get(), kHeadingBox.ToRectF());
     display.graphics->DrawRectangle(display.greenPen2.get(), kHeadingBox.ToRectF());
-    FillIntPolygon(display, display.greenBrush.get(), kHeadingPointer);
+    FillPoints(display, display.greenBrush.get(), kHeadingPointer);
 }
 
 void DrawHeadingBug(DisplayCanvas& display, float heading) {
     RotateAbout(display, kCx, kCy, simValueCache.apHeadingLockDeg - heading);
-    FillIntPolygon(display, display.magentaBrush.get(), kHeadingBug);
+    FillPoints(display, display.magentaBrush.get(), kHeadingBug);
     display.graphics->ResetTransform();
 }
 

@@ -1,7 +1,6 @@
 // The labels of the NAV page's bezel soft keys along both sides, group by group: black boxes,
 // then brackets, then texts, all in fontArial18. A marked literal (the centring and map-mode
 // selections) is drawn white, every other text green.
-#include <cwchar>
 #include <span>
 
 #include "rendering/page.h"
@@ -194,17 +193,6 @@ void DrawBracket(DisplayCanvas& display, const Bracket& b) {
     }
 }
 
-// The identifier copied into textBuffer and drawn with its own length: an empty one draws
-// nothing.
-void DrawWaypoint(DisplayCanvas& display, const CachedWideText& identifier,
-                  const SoftKeyText& text) {
-    const CachedWideText::Text copy = identifier.Get();
-    std::wcsncpy(display.textBuffer, copy.c_str(), std::size(display.textBuffer) - 1);
-    display.textBuffer[std::size(display.textBuffer) - 1] = L'\0';
-    DrawLabel(display, display.textBuffer, display.fontArial18.get(), text.box,
-              (display.*text.format).get(), display.greenBrush.get());
-}
-
 void DrawSoftKeyText(DisplayCanvas& display, const SoftKeyText& text) {
     const Gdiplus::StringFormat* format = (display.*text.format).get();
     switch (text.content) {
@@ -215,9 +203,11 @@ void DrawSoftKeyText(DisplayCanvas& display, const SoftKeyText& text) {
             return;
         }
         case SoftKeyContent::NextWaypoint:
-            return DrawWaypoint(display, simValueCache.gpsWpNextId, text);
+            return DrawCachedText(display, simValueCache.gpsWpNextId, display.fontArial18.get(),
+                                  text.box, format, display.greenBrush.get());
         case SoftKeyContent::PreviousWaypoint:
-            return DrawWaypoint(display, simValueCache.gpsWpPrevId, text);
+            return DrawCachedText(display, simValueCache.gpsWpPrevId, display.fontArial18.get(),
+                                  text.box, format, display.greenBrush.get());
         case SoftKeyContent::Range:
             return DrawValue(display, kRangeFormat, {simValueCache.zFactor.Get()}, kRangeCapacity,
                              display.fontArial18.get(), text.box, format, display.greenBrush.get());

@@ -62,10 +62,6 @@ void DrawCachedText(DisplayCanvas& display, const CachedWideText& text, const Gd
                     const Box& box, const Gdiplus::StringFormat* format,
                     const Gdiplus::Brush* brush);
 
-// Fills the polygon through the integer `points` (alternate fill).
-void FillIntPolygon(DisplayCanvas& display, const Gdiplus::Brush* brush,
-                    std::span<const IntPoint> points);
-
 // Which of the display's three string formats a table entry draws with.
 using TextFormat = std::unique_ptr<Gdiplus::StringFormat> DisplayCanvas::*;
 

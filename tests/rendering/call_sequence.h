@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -23,6 +25,15 @@ inline zel::gdiplus::Expect ClearCall() {
 }
 inline zel::gdiplus::Expect BlackCanvasCall(float width, float height) {
     return zel::gdiplus::Expect("FillRectangle").Argb(kArgbBlack).Args({0, 0, width, height});
+}
+
+// The transform of a frame moved to (cx, cy) and turned by `degrees` clockwise, as the record
+// keeps it.
+inline std::array<float, 6> Turned(float cx, float cy, float degrees) {
+    const double a = degrees * 3.14159265358979323846 / 180;
+    const auto c = static_cast<float>(std::cos(a));
+    const auto s = static_cast<float>(std::sin(a));
+    return {c, s, -s, c, cx, cy};
 }
 
 // Success when `calls` are exactly `expected`, one for one and in order.

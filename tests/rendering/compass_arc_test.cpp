@@ -42,7 +42,7 @@ Point OnSurface(const RecordedCall& call, double x, double y) {
 
 // The surface point at radius r, `angle` degrees clockwise from straight up, about the centre,
 // moved by (dx, dy) in the turned frame.
-Point Turned(double angle, double r, double dx = 0) {
+Point OnCard(double angle, double r, double dx = 0) {
     const double a = angle * kPi / 180;
     return {kCx + r * std::sin(a) + dx * std::cos(a), kCy - r * std::cos(a) + dx * std::sin(a)};
 }
@@ -129,8 +129,8 @@ TEST_F(CompassArc, TheCardTurnsWithTheHeading) {
             EXPECT_EQ(tick->clip, kWindow);
             const Point from = OnSurface(*tick, tick->args[0], tick->args[1]);
             const Point to = OnSurface(*tick, tick->args[2], tick->args[3]);
-            const Point expectedFrom = Turned(bearing, 270);
-            const Point expectedTo = Turned(bearing, outer);
+            const Point expectedFrom = OnCard(bearing, 270);
+            const Point expectedTo = OnCard(bearing, outer);
             EXPECT_NEAR(from.x, expectedFrom.x, 0.01);
             EXPECT_NEAR(from.y, expectedFrom.y, 0.01);
             EXPECT_NEAR(to.x, expectedTo.x, 0.01);
@@ -156,12 +156,7 @@ TEST_F(CompassArc, TheCardTurnsWithTheHeading) {
 // outside it, the heading box with its pointer, the magenta marker and the readout.
 TEST_F(CompassArc, CoursePointerClippedHeadingBoxMarkerAndReadoutNot) {
     const RecordedCalls calls = Arc(0, 30, 50);
-    const auto turned = [](float angle) {
-        const double a = angle * kPi / 180;
-        const float c = static_cast<float>(std::cos(a));
-        const float s = static_cast<float>(std::sin(a));
-        return std::array<float, 6>{c, s, -s, c, 256, 450};
-    };
+    const auto turned = [](float angle) { return testing_support::Turned(256, 450, angle); };
     const std::array<float, 6> identity{1, 0, 0, 1, 0, 0};
     const std::vector<Expect> expected = {
         Expect("TranslateTransform").Args({256, 450}),
@@ -216,7 +211,7 @@ TEST_F(CompassArc, CoursePointerClippedHeadingBoxMarkerAndReadoutNot) {
 // heading.
 TEST_F(CompassArc, OnlyTheMarkerShowsOutsideTheWindowAndTheCourseTurnsClockwise) {
     Arc(0, 30, 50);
-    const Point marker = Turned(50, 303, -8);
+    const Point marker = OnCard(50, 303, -8);
     for (int y = 0; y < 512; ++y) {
         for (int x = 0; x < 512; ++x) {
             const bool inWindow = x >= 70 && x <= 442 && y >= 110 && y <= 470;
@@ -227,8 +222,8 @@ TEST_F(CompassArc, OnlyTheMarkerShowsOutsideTheWindowAndTheCourseTurnsClockwise)
         }
     }
     EXPECT_EQ(PixelAt(marker), kArgbMagenta);
-    EXPECT_EQ(PixelAt(Turned(30, 232)), kArgbWhite);
-    EXPECT_NE(PixelAt(Turned(-30, 232)), kArgbWhite);
+    EXPECT_EQ(PixelAt(OnCard(30, 232)), kArgbWhite);
+    EXPECT_NE(PixelAt(OnCard(-30, 232)), kArgbWhite);
 }
 
 }  // namespace

@@ -23,19 +23,12 @@ using testing_support::kArgbWhite;
 using testing_support::PageFixture;
 using testing_support::RecordedCalls;
 using testing_support::SetCacheText;
+using testing_support::Turned;
 using zel::gdiplus::Contains;
 using zel::gdiplus::Count;
 using zel::gdiplus::Expect;
 
 constexpr std::uint32_t kArgbMagenta = 0xFFFF1493;
-
-// The transform of a frame moved to (cx, cy) and turned by `degrees` clockwise.
-std::array<float, 6> Turned(float cx, float cy, float degrees) {
-    const double a = degrees * 3.14159265358979323846 / 180;
-    const auto c = static_cast<float>(std::cos(a));
-    const auto s = static_cast<float>(std::sin(a));
-    return {c, s, -s, c, cx, cy};
-}
 
 struct RoseCase {
     const char* name;

@@ -21,6 +21,7 @@ using testing_support::kArgbGreen;
 using testing_support::kArgbWhite;
 using testing_support::PageFixture;
 using testing_support::RecordedCalls;
+using testing_support::SetCacheText;
 using zel::gdiplus::Contains;
 using zel::gdiplus::Count;
 using zel::gdiplus::Expect;
@@ -30,14 +31,6 @@ constexpr std::uint32_t kArgbGrey = 0xFF8C8C8C;
 constexpr int kNear = Gdiplus::StringAlignmentNear;
 constexpr int kCenter = Gdiplus::StringAlignmentCenter;
 constexpr int kFar = Gdiplus::StringAlignmentFar;
-
-void SetText(CachedWideText& field, const wchar_t* text) {
-    CachedWideText::Text held;
-    for (std::size_t i = 0; i + 1 < CachedWideText::kCapacity && text[i] != L'\0'; ++i) {
-        held.chars[i] = text[i];
-    }
-    field.Set(held);
-}
 
 // The demo flight's navigation state, centred, first map mode.
 void SetNavState() {
@@ -50,8 +43,8 @@ void SetNavState() {
     simValueCache.magVarDeg.Set(15.0f);
     simValueCache.windVelocityKt.Set(18.0f);
     simValueCache.zFactor.Set(10.0f);
-    SetText(simValueCache.gpsWpNextId, L"ELN");
-    SetText(simValueCache.gpsWpPrevId, L"SEA");
+    SetCacheText(simValueCache.gpsWpNextId, L"ELN");
+    SetCacheText(simValueCache.gpsWpPrevId, L"SEA");
     simValueCache.zuluHour.Set(14);
     simValueCache.zuluMinute.Set(30);
     simValueCache.zuluSecond.Set(5);
@@ -363,8 +356,8 @@ TEST_F(NavPage, TheRangeValueIsCutToThreeCharacters) {
 
 // Without identifiers "SEQ" keeps its boxes and bracket, and nothing is written under it.
 TEST_F(NavPage, EmptyWaypointIdentifiersLeaveSeqAlone) {
-    SetText(simValueCache.gpsWpNextId, L"");
-    SetText(simValueCache.gpsWpPrevId, L"");
+    SetCacheText(simValueCache.gpsWpNextId, L"");
+    SetCacheText(simValueCache.gpsWpPrevId, L"");
     const RecordedCalls calls = SoftKeys();
     EXPECT_TRUE(Contains(calls, SoftKeyText(L"SEQ", 12, 230, 60, 18, kNear)));
     EXPECT_TRUE(Contains(calls, Expect("FillRectangle").Args({13, 251, 52, 60})));
