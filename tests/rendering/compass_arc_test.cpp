@@ -156,7 +156,7 @@ TEST_F(CompassArc, TheCardTurnsWithTheHeading) {
 // outside it, the heading box with its pointer, the magenta marker and the readout.
 TEST_F(CompassArc, CoursePointerClippedHeadingBoxMarkerAndReadoutNot) {
     const RecordedCalls calls = Arc(0, 30, 50);
-    const auto turned = [](float angle) { return testing_support::Turned(256, 450, angle); };
+    const auto turned = [](float angle) { return testing_support::TurnedAbout(256, 450, angle); };
     const std::array<float, 6> identity{1, 0, 0, 1, 0, 0};
     const std::vector<Expect> expected = {
         Expect("TranslateTransform").Args({256, 450}),
