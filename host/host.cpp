@@ -140,13 +140,40 @@ bool Host::Settle(double timeoutSeconds) {
     for (auto& gauge : gauges_) {
         if (gauge->IsDisplay()) waiting.emplace_back(gauge.get(), gauge->pictureCount() + 2);
     }
+    return FramesUntil(
+        [&] {
+            bool done = true;
+            for (const auto& [gauge, wanted] : waiting) {
+                done = done && gauge->pictureCount() >= wanted;
+            }
+            return done;
+        },
+        timeoutSeconds);
+}
+
+bool Host::WaitForPicture(GaugeInstance& gauge, double timeoutSeconds) {
+    const int wanted = gauge.pictureCount() + 1;
+    return FramesUntil([&] { return gauge.pictureCount() >= wanted; }, timeoutSeconds);
+}
+
+std::optional<std::vector<zel::gdiplus::RecordedCall>> Host::RecordNextFrame(
+    GaugeInstance& gauge, double timeoutSeconds) {
+    if (gauge.dc() == nullptr || !WaitForPicture(gauge, timeoutSeconds)) return std::nullopt;
+    zel::gdiplus::TakeRecord(gauge.dc());
+    zel::gdiplus::SetRecording(gauge.dc(), true);
+    const bool drawn = WaitForPicture(gauge, timeoutSeconds);
+    zel::gdiplus::SetRecording(gauge.dc(), false);
+    auto calls = zel::gdiplus::TakeRecord(gauge.dc());
+    if (!drawn) return std::nullopt;
+    return calls;
+}
+
+bool Host::FramesUntil(const std::function<bool()>& done, double timeoutSeconds) {
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
     while (std::chrono::steady_clock::now() < deadline) {
         Frame();
-        bool done = true;
-        for (const auto& [gauge, wanted] : waiting) done = done && gauge->pictureCount() >= wanted;
-        if (done) return true;
+        if (done()) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return false;

@@ -6,6 +6,7 @@
 // when its gauge has handed the picture over.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "host/scheduler_module.h"
 #include "host/sim.h"
 #include "host/simconnect_sim.h"
+#include "platform/gdiplus/control_record.h"
 #include "platform/win32/control_assertions.h"
 
 namespace host {
@@ -51,6 +53,16 @@ class Host {
     // Frames until every display gauge shows a picture requested after this call began.
     // False when that did not happen within the time limit.
     bool Settle(double timeoutSeconds = 20.0);
+    // Frames until `gauge` hands over its next picture; false when it did not within the time
+    // limit. Right after that frame a display gauge is idle: its render thread draws again only
+    // when a later frame requests a picture.
+    bool WaitForPicture(GaugeInstance& gauge, double timeoutSeconds = 20.0);
+    // The drawing calls of the gauge's next whole frame, the one whose picture it hands over
+    // last: from the next picture handed over on, recording is on until the following one.
+    // Nothing when the gauge has no surface or handed over no such picture within the time
+    // limit. Recording is off afterwards.
+    std::optional<std::vector<zel::gdiplus::RecordedCall>> RecordNextFrame(
+        GaugeInstance& gauge, double timeoutSeconds = 20.0);
     // Per gauge: pre-kill (12), disconnect (15); then module deinit. Idempotent.
     void Stop();
 
@@ -72,6 +84,8 @@ class Host {
     std::string FindModuleFile(const std::string& name, const std::string& folder) const;
     GaugeInstance& AddEntry(const GaugeEntry& entry, const std::string& folder);
     void StartGauge(GaugeInstance& gauge);
+    // Frames until `done` holds; false when it did not within the time limit.
+    bool FramesUntil(const std::function<bool()>& done, double timeoutSeconds);
 
     HostOptions options_;
     Sim sim_;

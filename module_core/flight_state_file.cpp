@@ -16,7 +16,11 @@ bool stateFileLoadDone = false;
 
 constexpr std::string_view kUnsavedFlights[] = {"Program generated temporary flight",
                                                 "Previous Flight"};
-constexpr const char* kTemporarySuffix = ".tmp";
+// The temporary file of a write, in the companion's own folder so that the move stays within one
+// file system. Its name is no longer than the shortest companion name (".qx40"), so its path is
+// never longer than the companion's and fits wherever that fits.
+constexpr std::string_view kTemporaryName = "~qx40";
+constexpr std::string_view kFolderSeparators = "\\/";
 
 bool IsUnsavedFlight(std::string_view flightPath) {
     for (const std::string_view name : kUnsavedFlights) {
@@ -25,10 +29,16 @@ bool IsUnsavedFlight(std::string_view flightPath) {
     return false;
 }
 
+std::string TemporaryPathBeside(const std::string& path) {
+    const std::size_t separator = path.find_last_of(kFolderSeparators);
+    const std::size_t nameStart = separator == std::string::npos ? 0 : separator + 1;
+    return path.substr(0, nameStart).append(kTemporaryName);
+}
+
 // Writes the bytes to a temporary file beside `path` and moves it into place, so that `path`
 // holds either its old contents or all the new bytes.
 bool ReplaceFile(const std::string& path, const unsigned char* bytes, std::size_t size) {
-    const std::string temporary = path + kTemporarySuffix;
+    const std::string temporary = TemporaryPathBeside(path);
     std::FILE* file = std::fopen(temporary.c_str(), "wb");
     if (file == nullptr) return false;
     bool written = std::fwrite(bytes, 1, size, file) == size;

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <deque>
 #include <vector>
 
@@ -41,8 +40,8 @@ LRESULT OnMessage(UINT message, WPARAM length, LPARAM address) {
     BYTE* const block = reinterpret_cast<BYTE*>(address);
     const LRESULT answer = Peer().Process(length, block);
     if (!tampering.active) return answer;
-    std::memcpy(block + FSUIPC_CALLER_WORD_SIZE, tampering.bytes.data(),
-                std::min(tampering.bytes.size(), tampering.room));
+    std::copy_n(tampering.bytes.begin(), std::min(tampering.bytes.size(), tampering.room),
+                block + FSUIPC_CALLER_WORD_SIZE);
     return tampering.answer;
 }
 

@@ -38,7 +38,12 @@ struct RecordedCall {
 void SetRecording(HDC dc, bool on);
 std::vector<RecordedCall> TakeRecord(HDC dc);
 
-// One line per call, for test failure messages.
+// The record as text, one line per call: the call and its numbers, then the colour (calls that
+// paint), the pen width (calls with a pen), text, font as asked for and as drawn, and alignments
+// (DrawString), the transform and the clip. Two lines of a frame:
+//   FillRectangle(0, 0, 512, 512) argb FF000000 transform identity clip none
+//   DrawString(230, 8, 55, 20) argb FFFFFFFF text "FLIR*" font "Arial" 18 bold ->
+//       "Liberation Sans" align center, line near transform identity clip none
 std::string Describe(const RecordedCall& call);
 std::string Describe(const std::vector<RecordedCall>& calls);
 

@@ -1,4 +1,5 @@
 // Linux GDI+: the drawing-call record of a device context and the matching helpers for tests.
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -33,6 +34,39 @@ bool ArgsMatch(const std::vector<float>& expected, const std::vector<float>& act
     return true;
 }
 
+// The calls that put colour on the surface; the others set the transform or the clip.
+bool Paints(const std::string& op) {
+    return op == "Clear" || op.starts_with("Fill") || op.starts_with("Draw");
+}
+
+std::string StyleText(int style) {
+    if (style == 0) return "regular";
+    std::string out;
+    const char* const names[] = {"bold", "italic", "underline", "strikeout"};
+    for (int bit = 0; bit < 4; ++bit) {
+        if ((style & (1 << bit)) != 0) out += (out.empty() ? "" : "+") + std::string(names[bit]);
+    }
+    return out;
+}
+
+std::string AlignmentText(int alignment) {
+    const char* const names[] = {"near", "center", "far"};
+    return alignment >= 0 && alignment <= 2 ? names[alignment] : std::to_string(alignment);
+}
+
+std::string Utf8(const std::wstring& text) {
+    return Gdiplus::detail::ToUtf8(text.data(), text.size());
+}
+
+std::string FontAndText(const RecordedCall& call) {
+    std::string out = " text \"" + Utf8(call.text) + "\" font \"" + Utf8(call.family) + "\" " +
+                      Numbers(&call.fontSize, 1) + " " + StyleText(call.fontStyle) + " -> \"" +
+                      call.resolvedFamily + "\"";
+    if (call.alignment < 0) return out + " no format";
+    return out + " align " + AlignmentText(call.alignment) + ", line " +
+           AlignmentText(call.lineAlignment);
+}
+
 template <typename T, typename Same>
 bool Matches(const std::optional<T>& expected, const T& actual, Same same) {
     return !expected || same(*expected, actual);
@@ -55,18 +89,18 @@ std::vector<RecordedCall> TakeRecord(HDC dc) {
 }
 
 std::string Describe(const RecordedCall& call) {
-    char colour[16];
-    std::snprintf(colour, sizeof colour, "%08X", call.argb);
     std::string out = call.op + "(" + Numbers(call.args.data(), call.args.size()) + ")";
-    out += " argb " + std::string(colour);
-    if (call.penWidth != 0) out += " pen " + Numbers(&call.penWidth, 1);
-    if (call.op == "DrawString") {
-        out += " text \"" + Gdiplus::detail::ToUtf8(call.text.data(), call.text.size()) + "\"";
-        out += " font \"" + Gdiplus::detail::ToUtf8(call.family.data(), call.family.size()) +
-               "\" -> \"" + call.resolvedFamily + "\" " + Numbers(&call.fontSize, 1) + " style " +
-               std::to_string(call.fontStyle) + " align " + std::to_string(call.alignment);
+    if (Paints(call.op)) {
+        char colour[16];
+        std::snprintf(colour, sizeof colour, "%08X", call.argb);
+        out += " argb " + std::string(colour);
     }
-    out += " transform [" + Numbers(call.transform.data(), call.transform.size()) + "]";
+    if (call.penWidth != 0) out += " pen " + Numbers(&call.penWidth, 1);
+    if (call.op == "DrawString") out += FontAndText(call);
+    constexpr std::array<float, 6> kIdentity{1, 0, 0, 1, 0, 0};
+    out += call.transform == kIdentity
+               ? std::string(" transform identity")
+               : " transform [" + Numbers(call.transform.data(), call.transform.size()) + "]";
     out += " clip " + call.clip;
     return out;
 }

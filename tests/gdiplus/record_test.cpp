@@ -119,6 +119,33 @@ TEST_F(Record, PathsJoinALineToAFigureThatEndsElsewhere) {
     EXPECT_FLOAT_EQ(calls[1].args.end()[-1], 0);
 }
 
+TEST_F(Record, TextFormIsOneLineACallWithAllItKept) {
+    const Font bold(L"Arial", 18, FontStyleBold, UnitPixel);
+    StringFormat centred(0, 0);
+    centred.SetAlignment(StringAlignmentCenter);
+    centred.SetLineAlignment(StringAlignmentFar);
+    g().DrawString(L"FLIR*", -1, &bold, RectF(230, 8, 55, 20), &centred, &kit_.white);
+    g().TranslateTransform(10, 20);
+    GraphicsPath path(FillModeAlternate);
+    const Point box[] = {{0, 0}, {100, 0}, {100, 50}, {0, 50}};
+    path.AddPolygon(box, 4);
+    const Region region(&path);
+    g().SetClip(&region, CombineModeReplace);
+    g().DrawLine(&kit_.greenPen3, 1.5f, 2.0f, 3.0f, 4.0f);
+    g().ResetClip();
+    g().ResetTransform();
+    EXPECT_EQ(Describe(Take()),
+              "DrawString(230, 8, 55, 20) argb FFFFFFFF text \"FLIR*\" font \"Arial\" 18 bold -> "
+              "\"Liberation Sans\" align center, line far transform identity clip none\n"
+              "TranslateTransform(10, 20) transform identity clip none\n"
+              "SetClip(0, 0, 0, 100, 0, 100, 50, 0, 50) transform [1, 0, 0, 1, 10, 20] clip none\n"
+              "DrawLine(1.5, 2, 3, 4) argb FF40FF40 pen 3 transform [1, 0, 0, 1, 10, 20] "
+              "clip region alternate bounds (10, 20, 100, 50)\n"
+              "ResetClip() transform [1, 0, 0, 1, 10, 20] "
+              "clip region alternate bounds (10, 20, 100, 50)\n"
+              "ResetTransform() transform [1, 0, 0, 1, 10, 20] clip none\n");
+}
+
 TEST_F(Record, TakingEmptiesItAndSwitchingOffStopsIt) {
     g().Clear(Color(0, 0, 0, 0));
     EXPECT_EQ(Count(Take(), Expect("Clear").Argb(0)), 1u);

@@ -158,6 +158,55 @@ TEST_F(FlightStateFile, ALongFlightPathGetsItsWholeCompanionPath) {
     EXPECT_EQ(Read(fs::relative(companion, folder).string()).size(), 14u);
 }
 
+// Flight paths relative to the test's folder whose companion name has the 255 characters a file
+// name may have; the last is also as long as a path that SimConnect carries (259 characters).
+struct LongNameCase {
+    const char* what;
+    std::string flight;
+    std::string companion;
+};
+
+void PrintTo(const LongNameCase& c, std::ostream* out) {
+    *out << "a flight path of " << c.flight.size() << " characters";
+}
+
+class LongCompanionName : public FlightStateFile,
+                          public ::testing::WithParamInterface<LongNameCase> {
+  protected:
+    void SetUp() override {
+        FlightStateFile::SetUp();
+        previousFolder = fs::current_path();
+        fs::current_path(folder);
+    }
+    void TearDown() override {
+        fs::current_path(previousFolder);
+        FlightStateFile::TearDown();
+    }
+
+    fs::path previousFolder;
+};
+
+TEST_P(LongCompanionName, IsWrittenWhole) {
+    const LongNameCase& c = GetParam();
+    ASSERT_EQ(fs::path(c.companion).filename().string().size(), 255u);
+    const fs::path flightFolder = fs::path(c.flight).parent_path();
+    if (!flightFolder.empty()) fs::create_directories(flightFolder);
+    ExampleState();
+    Script("saveflight " + c.flight + "\n");
+    EXPECT_EQ(Files(), std::set<std::string>{c.companion});
+    EXPECT_EQ(Read(c.companion), StateFile(LowHalf(kRotorAngle), 99.96f, 3.0f));
+}
+
+const std::string kLongestStem(250, 'n');
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, LongCompanionName,
+    ::testing::Values(LongNameCase{"flt name", kLongestStem + ".FLT", kLongestStem + ".qx40"},
+                      LongNameCase{"fxml name", kLongestStem + ".fxml", kLongestStem + ".qx40"},
+                      LongNameCase{"longest path", "dddd/" + kLongestStem + ".FLT",
+                                   "dddd/" + kLongestStem + ".qx40"}),
+    testing_support::CaseName<LongNameCase>);
+
 TEST_F(FlightStateFile, ASaveReplacesAnOlderFileWhole) {
     Write("Tilt.qx40", Bytes(20, 0xEE));
     ExampleState();
@@ -165,12 +214,17 @@ TEST_F(FlightStateFile, ASaveReplacesAnOlderFileWhole) {
     EXPECT_EQ(Read("Tilt.qx40"), StateFile(LowHalf(kRotorAngle), 99.96f, 3.0f));
 }
 
+// Saves that cannot be written, also for a writer that may write anywhere: the companion's name
+// is taken by a folder, its folder is missing, or its folder is a file.
 TEST_F(FlightStateFile, AFailedSaveLeavesNoPartAndDoesNotSuppressTheFirstRead) {
     fs::create_directory(folder / "Tilt.qx40");
+    Write("Notes", {});
     ExampleState();
     host.simconnect().SaveFlight(In("Tilt.FLT"));
     host.simconnect().SaveFlight(In("missing folder/Tilt.FLT"));
-    EXPECT_EQ(Files(), std::set<std::string>{});
+    host.simconnect().SaveFlight(In("Notes/Tilt.FLT"));
+    EXPECT_EQ(Files(), std::set<std::string>{"Notes"});
+    EXPECT_EQ(Read("Notes"), Bytes{});
     EXPECT_TRUE(fs::is_directory(folder / "Tilt.qx40"));
 
     Write("Other.qx40", {0});

@@ -138,6 +138,13 @@ TEST_F(KeyboardCapture, HoldingTabRelaysTheKeysToTheScratchpadAndMasksThemFromTh
     EXPECT_EQ(Text(), "5.2");
 }
 
+TEST_F(KeyboardCapture, BeforeTheFirstTabTheKeysReachTheSimulator) {
+    Stroke("5");
+    EXPECT_EQ(TakeEvents(), KeyEvents{});
+    EXPECT_EQ(ToSimulator(), (KeyStrokes{{"5", true}, {"5", false}}));
+    EXPECT_EQ(Text(), "");
+}
+
 TEST_F(KeyboardCapture, TabIsCapturedButNeverRelayed) {
     Stroke("Tab");
     Stroke("Tab");

@@ -128,6 +128,17 @@ TEST_F(ValueCacheTest, StoresEveryKindWithItsTransform) {
     });
 }
 
+TEST_F(ValueCacheTest, TheCdiNeedleIsDividedAsReturnedBeforeItIsRounded) {
+    constexpr double kNeedle = 6.063718908910516;
+    constexpr float kDividedAsReturned = static_cast<float>(kNeedle / 1.7);
+    ASSERT_NE(kDividedAsReturned, static_cast<float>(static_cast<float>(kNeedle) / 1.7));
+    AddGauges({kDisplay1});
+    host.Start();
+    Script("set A:HSI CDI NEEDLE:1 number 6.063718908910516\n");
+    Refresh();
+    EXPECT_EQ(Cache().hsiCdiNeedleScaled.Get(), kDividedAsReturned);
+}
+
 TEST_F(ValueCacheTest, RemaindersKeepTheSignAndEachRefreshOverwrites) {
     AddGauges({kDisplay1});
     host.Start();
