@@ -93,18 +93,6 @@ constexpr DialsLayout kCduDials = {
     &DisplayCanvas::whitePen1,
 };
 
-// What a dial's colour draws with; the palette has no amber pen, amber frames are yellow.
-const Gdiplus::Brush* DialBrush(const DisplayCanvas& display, PaletteColor colour) {
-    if (colour == PALETTE_AMBER) return display.amberBrush.get();
-    if (colour == PALETTE_RED) return display.redBrush.get();
-    return display.greenBrush.get();
-}
-const Gdiplus::Pen* DialPen(const DisplayCanvas& display, PaletteColor colour) {
-    if (colour == PALETTE_AMBER) return display.yellowPen1.get();
-    if (colour == PALETTE_RED) return display.redPen1.get();
-    return display.greenPen1.get();
-}
-
 PaletteColor DialColour(const Dial& dial, float value) {
     if (dial.limits == nullptr) return PALETTE_GREEN;
     return LimitColor(value, dial.limits->amberAbove, dial.limits->redAbove);
@@ -123,11 +111,11 @@ void DrawDial(DisplayCanvas& display, const DialsLayout& layout, const Dial& dia
               const DialPlace& place, float value) {
     Gdiplus::Graphics& g = *display.graphics;
     const PaletteColor colour = DialColour(dial, value);
-    const Gdiplus::Brush* brush = DialBrush(display, colour);
+    const Gdiplus::Brush* brush = RuleBrush(display, colour);
     const Gdiplus::RectF square(place.x, place.y, layout.diameter, layout.diameter);
     g.FillPie(brush, square, 0, value * dial.degreesPerUnit);
     g.DrawArc((display.*layout.scalePen).get(), square, kScaleStart, kScaleSweep);
-    g.DrawRectangle(DialPen(display, colour), Gdiplus::RectF(place.frameX, place.frameY,
+    g.DrawRectangle(RulePen(display, colour), Gdiplus::RectF(place.frameX, place.frameY,
                                                              kValueFrameWidth, kValueFrameHeight));
     DrawValue(display, dial.format, {value}, dial.capacity, display.fontArial16.get(),
               {place.textX, place.textY, kValueTextWidth, kValueTextHeight},
