@@ -1,7 +1,7 @@
 // The compass rose in its PFD and NAV layouts, and the PFD's navigation data.
 #include <gtest/gtest.h>
 
-#include <array>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <ostream>
@@ -23,22 +23,15 @@ using testing_support::kArgbWhite;
 using testing_support::PageFixture;
 using testing_support::RecordedCalls;
 using testing_support::SetCacheText;
+using testing_support::TurnedAbout;
 using zel::gdiplus::Contains;
 using zel::gdiplus::Count;
 using zel::gdiplus::Expect;
 
 constexpr std::uint32_t kArgbMagenta = 0xFFFF1493;
 
-// The transform of a frame moved to (cx, cy) and turned by `degrees` clockwise.
-std::array<float, 6> Turned(float cx, float cy, float degrees) {
-    const double a = degrees * 3.14159265358979323846 / 180;
-    const auto c = static_cast<float>(std::cos(a));
-    const auto s = static_cast<float>(std::sin(a));
-    return {c, s, -s, c, cx, cy};
-}
-
 struct RoseCase {
-    const char* name;
+    const char* what;
     HeadingLayout layout;
     float cx, cy;  // the rose's centre
     float labelX, labelY, labelRadius;
@@ -49,7 +42,7 @@ struct RoseCase {
 };
 
 const RoseCase kRoses[] = {
-    {.name = "PFD",
+    {.what = "PFD",
      .layout = HeadingLayout::Pfd,
      .cx = 256,
      .cy = 475,
@@ -60,7 +53,7 @@ const RoseCase kRoses[] = {
      .box = {230, 330, 52, 23},
      .pointer = {248, 353, 264, 353, 256, 363},
      .text = {230, 333, 52, 20}},
-    {.name = "NAV",
+    {.what = "NAV",
      .layout = HeadingLayout::Nav,
      .cx = 256,
      .cy = 271,
@@ -74,19 +67,15 @@ const RoseCase kRoses[] = {
 };
 
 void PrintTo(const RoseCase& rose, std::ostream* out) {
-    *out << rose.name;
+    *out << rose.what;
 }
 
-// The drawing calls from the first that matches `first` on, without the transform and clip
-// calls between them (each drawing call keeps the transform and clip it was drawn in).
+// The drawing calls from the first that matches `first` on.
 RecordedCalls DrawnFrom(const RecordedCalls& calls, const Expect& first) {
-    RecordedCalls drawn;
-    for (const auto& call : calls) {
-        if (drawn.empty() && !first.Matches(call)) continue;
-        if (call.op.ends_with("Transform") || call.op.ends_with("Clip")) continue;
-        drawn.push_back(call);
-    }
-    return drawn;
+    RecordedCalls drawing = testing_support::DrawingCalls(calls);
+    const auto start = std::find_if(drawing.begin(), drawing.end(),
+                                    [&](const auto& call) { return first.Matches(call); });
+    return RecordedCalls(start, drawing.end());
 }
 
 class CompassRose : public ::testing::TestWithParam<RoseCase> {
@@ -102,7 +91,7 @@ class CompassRose : public ::testing::TestWithParam<RoseCase> {
 };
 
 INSTANTIATE_TEST_SUITE_P(Layouts, CompassRose, ::testing::ValuesIn(kRoses),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::CaseName<CompassRose::ParamType>);
 
 // The card turns against the heading: the tick of the heading stands straight up.
 TEST_P(CompassRose, TicksTurnAgainstTheHeading) {
@@ -118,16 +107,19 @@ TEST_P(CompassRose, TicksTurnAgainstTheHeading) {
             Count(calls, Expect("DrawLine").PenWidth(1).Argb(kArgbGreen).Args({0, -100, 0, -108})),
             36u);
         EXPECT_TRUE(Contains(
-            calls, Expect("DrawLine").Args({0, -100, 0, -115}).Transform(Turned(256, 475, 0))));
+            calls,
+            Expect("DrawLine").Args({0, -100, 0, -115}).Transform(TurnedAbout(256, 475, 0))));
         EXPECT_TRUE(Contains(
-            calls, Expect("DrawLine").Args({0, -100, 0, -108}).Transform(Turned(256, 475, -25))));
+            calls,
+            Expect("DrawLine").Args({0, -100, 0, -108}).Transform(TurnedAbout(256, 475, -25))));
     } else {
         // 36 ticks every 10 degrees, all alike.
         EXPECT_EQ(
             Count(calls, Expect("DrawLine").PenWidth(4).Argb(kArgbGreen).Args({0, -102, 0, -115})),
             36u);
         EXPECT_TRUE(Contains(
-            calls, Expect("DrawLine").Args({0, -102, 0, -115}).Transform(Turned(256, 271, 0))));
+            calls,
+            Expect("DrawLine").Args({0, -102, 0, -115}).Transform(TurnedAbout(256, 271, 0))));
     }
 }
 
@@ -178,9 +170,9 @@ TEST_P(CompassRose, PointersAndTheHeadingBoxLieOverTheCard) {
     simValueCache.nav2HasNav.Set(1);
     simValueCache.nav2Cdi.Set(-12);
     const RecordedCalls calls = DrawnFrom(Draw(), Expect("FillPolygon").Argb(kArgbMagenta));
-    const auto marker = Turned(rose.cx, rose.cy, 90);
-    const auto course = Turned(rose.cx, rose.cy, -30);
-    const auto bearing = Turned(rose.cx, rose.cy, 0);
+    const auto marker = TurnedAbout(rose.cx, rose.cy, 90);
+    const auto course = TurnedAbout(rose.cx, rose.cy, -30);
+    const auto bearing = TurnedAbout(rose.cx, rose.cy, 0);
     const float* b = rose.box;
     const float* p = rose.pointer;
     EXPECT_TRUE(CallsAre(
@@ -320,7 +312,7 @@ constexpr auto kNear = Gdiplus::StringAlignmentNear;
 constexpr auto kFar = Gdiplus::StringAlignmentFar;
 
 struct NavDataCase {
-    const char* name;
+    const char* what;
     std::uint8_t gps;
     float prevValid;
     std::uint8_t nav1HasNav, nav1HasDme, nav2HasNav, nav2HasDme;
@@ -376,9 +368,7 @@ const NavDataCase kNavData[] = {
 class NavigationData : public ::testing::TestWithParam<NavDataCase> {};
 
 INSTANTIATE_TEST_SUITE_P(Sources, NavigationData, ::testing::ValuesIn(kNavData),
-                         [](const auto& info) {
-                             return testing_support::TestName(info.param.name);
-                         });
+                         testing_support::CaseName<NavigationData::ParamType>);
 
 TEST_P(NavigationData, ShowsTheWaypointOrTheReceivingStations) {
     const NavDataCase& c = GetParam();
