@@ -17,12 +17,20 @@ bool ValidOrder(MatrixOrder order) {
     return order == MatrixOrderPrepend || order == MatrixOrderAppend;
 }
 
-// Prepending makes the step act on the drawn points first; appending makes it act last. The
-// steps are translations and rotations, so the world transform stays invertible; a step that
-// would move the origin beyond the coordinates a surface can hold is refused and leaves the
+bool Finite(const cairo_matrix_t& m) {
+    return std::isfinite(m.xx) && std::isfinite(m.yx) && std::isfinite(m.xy) &&
+           std::isfinite(m.yy) && std::isfinite(m.x0) && std::isfinite(m.y0);
+}
+
+// Records the step and composes it with the world transform. Prepending makes the step act on
+// the drawn points first; appending makes it act last. The steps are translations and rotations,
+// so the world transform stays invertible; a step with a number that is not finite, or one that
+// would move the origin beyond the coordinates a surface can hold, is refused and leaves the
 // transform as it was.
 Status Compose(detail::GraphicsState& state, const char* op, std::vector<REAL> args,
                const cairo_matrix_t& step, MatrixOrder order) {
+    if (auto* call = detail::Record(state, op)) call->args = std::move(args);
+    if (!Finite(step)) return InvalidParameter;
     cairo_matrix_t world;
     if (order == MatrixOrderPrepend) {
         cairo_matrix_multiply(&world, &step, &state.world);
@@ -33,7 +41,6 @@ Status Compose(detail::GraphicsState& state, const char* op, std::vector<REAL> a
           std::fabs(world.y0) <= detail::kCoordinateLimit)) {
         return ValueOverflow;
     }
-    if (auto* call = detail::Record(state, op)) call->args = std::move(args);
     state.world = world;
     detail::ApplyWorld(state);
     return Ok;
@@ -130,18 +137,14 @@ Status Graphics::Clear(const Color& color) {
 }
 
 Status Graphics::TranslateTransform(REAL dx, REAL dy, MatrixOrder order) {
-    if (state_ == nullptr || !ValidOrder(order) || !std::isfinite(dx) || !std::isfinite(dy)) {
-        return status_.Set(InvalidParameter);
-    }
+    if (state_ == nullptr || !ValidOrder(order)) return status_.Set(InvalidParameter);
     cairo_matrix_t step;
     cairo_matrix_init_translate(&step, dx, dy);
     return status_.Set(Compose(*state_, "TranslateTransform", {dx, dy}, step, order));
 }
 
 Status Graphics::RotateTransform(REAL angle, MatrixOrder order) {
-    if (state_ == nullptr || !ValidOrder(order) || !std::isfinite(angle)) {
-        return status_.Set(InvalidParameter);
-    }
+    if (state_ == nullptr || !ValidOrder(order)) return status_.Set(InvalidParameter);
     cairo_matrix_t step;
     cairo_matrix_init_rotate(&step, angle * std::numbers::pi / 180.0);
     return status_.Set(Compose(*state_, "RotateTransform", {angle}, step, order));

@@ -31,13 +31,13 @@ Status Graphics::ApplyClip(const detail::PathData* path, CombineMode combineMode
     if (combineMode != CombineModeReplace && combineMode != CombineModeIntersect) {
         return status_.Set(NotImplemented);
     }
-    if (path != nullptr) {
-        const Status range = detail::CheckDeviceRange(*path, state_->world);
-        if (range != Ok) return status_.Set(range);
-    }
     if (auto* call = detail::Record(*state_, "SetClip")) {
         call->args = {static_cast<REAL>(combineMode)};
         call->args.insert(call->args.end(), args.begin(), args.end());
+    }
+    if (path != nullptr) {
+        const Status range = detail::CheckDeviceRange(*path, state_->world);
+        if (range != Ok) return status_.Set(range);
     }
     cairo_t* cr = state_->cr;
     if (combineMode == CombineModeReplace) {

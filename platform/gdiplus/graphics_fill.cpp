@@ -8,15 +8,16 @@
 namespace Gdiplus {
 
 Status Graphics::FillShape(const Brush* brush, const char* op, std::vector<REAL> args,
-                           const detail::PathData& path, bool fills) {
+                           const detail::PathData& path, Status built, bool paints) {
     if (state_ == nullptr || brush == nullptr) return status_.Set(InvalidParameter);
-    const Status range = detail::CheckDeviceRange(path, state_->world);
-    if (range != Ok) return status_.Set(range);
     if (auto* call = detail::Record(*state_, op)) {
         call->args = std::move(args);
         call->argb = brush->argb_;
     }
-    if (!fills) return Ok;
+    if (built != Ok) return status_.Set(built);
+    const Status range = detail::CheckDeviceRange(path, state_->world);
+    if (range != Ok) return status_.Set(range);
+    if (!paints) return Ok;
     cairo_t* cr = state_->cr;
     detail::TracePath(cr, path);
     cairo_set_fill_rule(
@@ -31,7 +32,7 @@ Status Graphics::FillShape(const Brush* brush, const char* op, std::vector<REAL>
 Status Graphics::FillRectangle(const Brush* brush, const RectF& rect) {
     detail::PathData path;
     detail::AppendRectangle(path, rect);
-    return FillShape(brush, "FillRectangle", {rect.X, rect.Y, rect.Width, rect.Height}, path,
+    return FillShape(brush, "FillRectangle", {rect.X, rect.Y, rect.Width, rect.Height}, path, Ok,
                      rect.Width >= 0 && rect.Height >= 0);
 }
 
@@ -49,8 +50,8 @@ Status Graphics::FillRectangle(const Brush* brush, INT x, INT y, INT width, INT 
 
 Status Graphics::FillEllipse(const Brush* brush, const RectF& rect) {
     detail::PathData path;
-    if (detail::AppendEllipse(path, rect) != Ok) return status_.Set(InvalidParameter);
-    return FillShape(brush, "FillEllipse", {rect.X, rect.Y, rect.Width, rect.Height}, path);
+    const Status built = detail::AppendEllipse(path, rect);
+    return FillShape(brush, "FillEllipse", {rect.X, rect.Y, rect.Width, rect.Height}, path, built);
 }
 
 Status Graphics::FillEllipse(const Brush* brush, REAL x, REAL y, REAL width, REAL height) {
@@ -67,11 +68,10 @@ Status Graphics::FillEllipse(const Brush* brush, INT x, INT y, INT width, INT he
 
 Status Graphics::FillPie(const Brush* brush, const RectF& rect, REAL startAngle, REAL sweepAngle) {
     detail::PathData path;
-    if (detail::AppendPie(path, rect, startAngle, sweepAngle) != Ok) {
-        return status_.Set(InvalidParameter);
-    }
+    const Status built = detail::AppendPie(path, rect, startAngle, sweepAngle);
     return FillShape(brush, "FillPie",
-                     {rect.X, rect.Y, rect.Width, rect.Height, startAngle, sweepAngle}, path);
+                     {rect.X, rect.Y, rect.Width, rect.Height, startAngle, sweepAngle}, path,
+                     built);
 }
 
 Status Graphics::FillPie(const Brush* brush, REAL x, REAL y, REAL width, REAL height,

@@ -62,10 +62,6 @@ Status Graphics::DrawString(const WCHAR* string, INT length, const Font* font,
         font->resolved_.empty()) {
         return status_.Set(InvalidParameter);
     }
-    detail::PathData box;
-    detail::AppendRectangle(box, layoutRect);
-    const Status range = detail::CheckDeviceRange(box, state_->world);
-    if (range != Ok) return status_.Set(range);
     const StringFormat defaultFormat;
     const StringFormat& format = stringFormat != nullptr ? *stringFormat : defaultFormat;
     const std::size_t count = length < 0 ? std::wcslen(string) : static_cast<std::size_t>(length);
@@ -82,6 +78,10 @@ Status Graphics::DrawString(const WCHAR* string, INT length, const Font* font,
             call->lineAlignment = format.GetLineAlignment();
         }
     }
+    detail::PathData box;
+    detail::AppendRectangle(box, layoutRect);
+    const Status range = detail::CheckDeviceRange(box, state_->world);
+    if (range != Ok) return status_.Set(range);
     if (count == 0) return Ok;
 
     const double padding = font->pixels_ * kPaddingPerEm;

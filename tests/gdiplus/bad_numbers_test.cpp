@@ -124,16 +124,9 @@ class BadNumber : public ::testing::TestWithParam<Case> {};
 
 TEST_P(BadNumber, DrawsNothingReportsItAndLeavesTheGraphicsUsable) {
     DrawingKit kit(100, 100);
-    SetRecording(kit.dc(), true);
-    const Status status = GetParam().call(kit);
-    const std::vector<RecordedCall> calls = TakeRecord(kit.dc());
-
-    EXPECT_EQ(status, GetParam().expected);
+    EXPECT_EQ(GetParam().call(kit), GetParam().expected);
     EXPECT_EQ(kit.graphics().GetLastStatus(), GetParam().expected);
     EXPECT_EQ(CheckArea(kit.dc(), {0, 0, 100, 100, Coverage::Empty}), "");
-    if (status != Ok) {
-        EXPECT_EQ(calls.size(), Count(calls, Expect("TranslateTransform"))) << Describe(calls);
-    }
 
     // The next drawing after a reset of the transform lands where it should.
     kit.graphics().ResetTransform();
@@ -144,6 +137,23 @@ TEST_P(BadNumber, DrawsNothingReportsItAndLeavesTheGraphicsUsable) {
 
 INSTANTIATE_TEST_SUITE_P(Gdiplus, BadNumber, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The record keeps every call as the caller made it, also one that draws nothing.
+TEST(BadNumber, RefusedCallsAreRecordedAsMade) {
+    DrawingKit kit(100, 100);
+    SetRecording(kit.dc(), true);
+    kit.graphics().RotateTransform(kNaN);
+    kit.graphics().FillPie(&kit.green, 10, 10, 70, 70, -90, kNaN);
+    const std::vector<RecordedCall> calls = TakeRecord(kit.dc());
+    ASSERT_EQ(calls.size(), 2u) << Describe(calls);
+    EXPECT_EQ(calls[0].op, "RotateTransform");
+    EXPECT_TRUE(Expect("FillPie")
+                    .Argb(0xFF40FF40)
+                    .Box(10, 10, 70, 70)
+                    .Transform({1, 0, 0, 1, 0, 0})
+                    .Matches(calls[1]))
+        << Describe(calls);
+}
 
 TEST(BadNumber, PathArcStartingAtNaNIsNotAdded) {
     GraphicsPath path;
