@@ -53,6 +53,14 @@ void ClipToPolygon(DisplayCanvas& display, std::span<const IntPoint> points,
 // Moves the origin to (cx, cy) and turns the axes by `angle` degrees clockwise, both prepended
 // to the current transform; Graphics::ResetTransform ends the turned drawing.
 void RotateAbout(DisplayCanvas& display, float cx, float cy, float angle);
+// Fills the polygon through `points` (alternate fill), in the current transform.
+void FillPoints(DisplayCanvas& display, const Gdiplus::Brush* brush,
+                std::span<const FloatPoint> points);
+// Copies the cached text into textBuffer and draws it whole, like DrawLabel; an empty text draws
+// nothing.
+void DrawCachedText(DisplayCanvas& display, const CachedWideText& text, const Gdiplus::Font* font,
+                    const Box& box, const Gdiplus::StringFormat* format,
+                    const Gdiplus::Brush* brush);
 
 // ---- Frame sections, one per display kind, each with its gates ----
 
