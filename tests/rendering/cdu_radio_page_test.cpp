@@ -25,14 +25,14 @@ using testing_support::ClearCall;
 using testing_support::ExpectBadValuesLeaveNoTrace;
 using testing_support::kArgbAmber;
 using testing_support::kArgbGreen;
+using testing_support::kArgbRed;
+using testing_support::kArgbWhite;
 using testing_support::PageFixture;
 using testing_support::RecordedCalls;
 using zel::gdiplus::Contains;
 using zel::gdiplus::Count;
 using zel::gdiplus::Expect;
 
-constexpr std::uint32_t kArgbRed = 0xFFC80000;
-constexpr std::uint32_t kArgbWhite = 0xFFFFFFFF;
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
 // The scratchpad holds `text` (at most 19 bytes, the rest 0), as the panel thread leaves it.

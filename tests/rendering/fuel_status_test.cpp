@@ -18,16 +18,15 @@ using testing_support::ExpectBadValuesLeaveNoTrace;
 using testing_support::kArgbAmber;
 using testing_support::kArgbBlack;
 using testing_support::kArgbGreen;
+using testing_support::kArgbRed;
 using testing_support::kArgbWhite;
+using testing_support::kArgbYellow;
 using testing_support::PageFixture;
 using testing_support::RecordedCalls;
 using testing_support::SetCacheField;
 using zel::gdiplus::Contains;
 using zel::gdiplus::Count;
 using zel::gdiplus::Expect;
-
-constexpr std::uint32_t kArgbRed = 0xFFC80000;
-constexpr std::uint32_t kArgbYellow = 0xFFFFE614;
 
 void DrawPfdFuel(DisplayCanvas& d) {
     DrawFuelStatus(d, StatusLayout::Pfd);
