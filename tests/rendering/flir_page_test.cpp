@@ -10,6 +10,7 @@
 #include "rendering/page.h"
 #include "tests/rendering/bad_values.h"
 #include "tests/rendering/call_sequence.h"
+#include "tests/rendering/flight_values.h"
 #include "tests/rendering/page_fixture.h"
 
 namespace {
@@ -186,25 +187,7 @@ TEST(FlirPageBadValues, TheFrameAfterBadValuesIsAFreshDisplaysFrame) {
     const auto setUp = [](PageFixture<Pfd>& fx) {
         fx.PowerUp();
         fx.display.screenMode = PFD_PAGE_FLIR;
-        simValueCache.headingMagneticDeg.Set(95);
-        simValueCache.attitudeBankDeg.Set(10);
-        simValueCache.attitudePitchDeg.Set(-3);
-        simValueCache.velocityBodyZFps.Set(300);
-        simValueCache.apFlightDirectorActive.Set(1);
-        simValueCache.nav1HasGlideSlope.Set(1);
-        simValueCache.nav1HasLocalizer.Set(1);
-        simValueCache.airspeedIndicatedKt.Set(55);
-        simValueCache.airspeedTapeMod10Kt.Set(5);
-        simValueCache.airspeedBoxMod10Kt.Set(5);
-        simValueCache.airspeedBarberPoleKt.Set(280);
-        simValueCache.apAirspeedHoldKt.Set(60);
-        simValueCache.indicatedAltitudeFt.Set(1250);
-        simValueCache.indicatedAltitudeMod1000Ft.Set(250);
-        simValueCache.radioHeightFt.Set(1200);
-        simValueCache.verticalSpeedNegatedFpm.Set(500);
-        simValueCache.nacellesRotation.Set(75);
-        simValueCache.lowerAirspeedLimit.Set(60);
-        simValueCache.upperAirspeedLimit.Set(95);
+        testing_support::SetApproachValues();
         simValueCache.fuelDumpActive.Set(1);
     };
     testing_support::ExpectBadValuesLeaveNoTrace<Pfd>(
