@@ -62,6 +62,24 @@ void DrawCachedText(DisplayCanvas& display, const CachedWideText& text, const Gd
                     const Box& box, const Gdiplus::StringFormat* format,
                     const Gdiplus::Brush* brush);
 
+// Which of the display's three string formats a table entry draws with.
+using TextFormat = std::unique_ptr<Gdiplus::StringFormat> DisplayCanvas::*;
+
+// A SYST page button: its label between an opening square bracket at leftX and a closing one at
+// rightX, both from top to bottom with 10 px arms.
+struct FramedButton {
+    const wchar_t* label;
+    int leftX;
+    int rightX;
+    int top;
+    int bottom;
+    Box textBox;
+    TextFormat format;
+};
+// The two brackets (each a path of its own, drawn with greenPen1) and the label in fontArial16,
+// green.
+void DrawFramedButton(DisplayCanvas& display, const FramedButton& button);
+
 // ---- Frame sections, one per display kind, each with its gates ----
 
 // The green brush takes the display's brightness as its alpha; every other colour stays full.
