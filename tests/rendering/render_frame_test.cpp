@@ -162,7 +162,7 @@ TEST_F(RenderFrame, TheBackupDisplayIsItsBlackPanelWithoutTheBattery) {
 // The radio and battery panels clear the prologue's square away: without power they are clear.
 TEST_F(RenderFrame, TheRadioAndBatteryPanelsStayClearWithoutPower) {
     auto& radio = Add("tev_radio", "380, 48");
-    auto& battery = Add("tev_batre", "380, 48");
+    auto& battery = Add("tev_batre", "124, 81");
     Power(false, false);
     for (auto* panel : {&radio, &battery}) {
         EXPECT_TRUE(CallsAre(NextFrame(*panel), Then(kPrologue, {ClearCall()})));
