@@ -141,7 +141,7 @@ TEST_F(RenderFrame, TheCduIsItsBlackCanvasUnlessPoweredBrightAndOnAPage) {
         double page;
         int alpha;
     } cases[] = {{false, 2, 0, 255}, {true, 0, 0, 0},      {true, kNan, 0, 0},
-                 {true, 1, 5, 196},  {true, 1.5, -1, 255}, {true, 1, 3, 196}};
+                 {true, 1, 5, 196},  {true, 1.5, -1, 255}, {true, 1, 6, 196}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.bus << " " << c.brightness << " " << c.page);
         Power(c.bus, false);

@@ -14,9 +14,6 @@
 
 namespace testing_support {
 
-constexpr std::uint32_t kArgbRed = 0xFFC80000;
-constexpr std::uint32_t kArgbYellow = 0xFFFFE614;
-
 using SubPageRoutine = void (*)(DisplayCanvas& display, StatusLayout layout);
 
 inline const char* LayoutName(StatusLayout layout) {
