@@ -23,6 +23,17 @@ struct IntLine {
     IntPoint to;
 };
 
+// An arc of the ellipse in an integer box, from the ray at startAngle turning by sweepAngle
+// (degrees, clockwise on the screen).
+struct IntArc {
+    int x;
+    int y;
+    int width;
+    int height;
+    float startAngle;
+    float sweepAngle;
+};
+
 // A point of a filled shape, in surface pixels or in the coordinates of a turned frame.
 struct FloatPoint {
     float x;

@@ -50,6 +50,9 @@ const Gdiplus::Brush* SelectionHighlight(const DisplayCanvas& display, bool sele
 // empties scratchPath.
 void ClipToPolygon(DisplayCanvas& display, std::span<const IntPoint> points,
                    const std::function<void()>& drawClipped);
+// The same, clipped to the polygon and, as a figure of its own closed by its chord, the arc.
+void ClipToPolygonAndArc(DisplayCanvas& display, std::span<const IntPoint> points,
+                         const IntArc& arc, const std::function<void()>& drawClipped);
 // Moves the origin to (cx, cy) and turns the axes by `angle` degrees clockwise, both prepended
 // to the current transform; Graphics::ResetTransform ends the turned drawing.
 void RotateAbout(DisplayCanvas& display, float cx, float cy, float angle);
@@ -106,6 +109,9 @@ void DrawPfdStatusPage(DisplayCanvas& display);
 void DrawSystemPage(DisplayCanvas& display);
 
 // PFD and FLIR instruments.
+// The limit of a needle's travel: the value when above `low`, else `low`; then that when below
+// `high`, else `high`. A value that is not a number gives `low`.
+float ClampNeedle(float value, float low, float high);
 void DrawAttitudeIndicator(DisplayCanvas& display, FlightLayout layout);
 void DrawDeviationScales(DisplayCanvas& display);
 void DrawCompassRose(DisplayCanvas& display, HeadingLayout layout);
