@@ -54,6 +54,17 @@ struct RollingDigits {
     double valueStep;
 };
 
+// A readout box with a digit drum: the box and its corners (the clip), the drum, and the leading
+// digits in a counted format in their own box.
+struct RollingReadout {
+    Box box;
+    IntPoint window[4];
+    RollingDigits drum;
+    const wchar_t* leadingFormat;
+    int leadingCapacity;
+    Box leadingBox;
+};
+
 // The rounded outline of a status sub-page box: left, top, right, bottom and the corner size d
 // (integers); one straight edge line along the left edge (x = left, from edgeFrom up to edgeTo)
 // or the right edge (x = right, from edgeFrom down to edgeTo), then the four corner arcs.

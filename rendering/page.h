@@ -44,6 +44,11 @@ void DrawValue(DisplayCanvas& display, const wchar_t* format, std::initializer_l
 void DrawRollingDigits(DisplayCanvas& display, const RollingDigits& drum, float frac,
                        const Gdiplus::Font* font, const Gdiplus::StringFormat* format,
                        const Gdiplus::Brush* brush);
+// A readout box of the tapes: the box filled black, the drum (rolled by `frac`) and the leading
+// digits (`leading` in the readout's counted format) in green Arial 18 clipped to the box, then
+// the box framed with the green 1 px pen.
+void DrawRollingReadout(DisplayCanvas& display, const RollingReadout& readout, float frac,
+                        double leading);
 // The brush of a list entry: white when it is the selected one, green otherwise.
 const Gdiplus::Brush* SelectionHighlight(const DisplayCanvas& display, bool selected);
 // Runs `drawClipped` clipped to the closed polygon through `points`, then removes the clip and
