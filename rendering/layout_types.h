@@ -23,6 +23,12 @@ struct IntLine {
     IntPoint to;
 };
 
+// A point of a filled shape, in surface pixels or in the coordinates of a turned frame.
+struct FloatPoint {
+    float x;
+    float y;
+};
+
 // A digit drum of a rolling readout: row k = 0 to 10 shows valueStep x (k mod 10) in `format`,
 // in the box (x, base - k x rowHeight + frac x scale, width, height), frac being the remainder
 // value the readout rolls with. Row 10 repeats row 0 one row above row 9.
@@ -51,4 +57,10 @@ struct RoundedBox {
     RoundedEdge edge;
     int edgeFrom;
     int edgeTo;
+};
+
+// A literal and the box it is drawn in.
+struct PlacedText {
+    const wchar_t* text;
+    Box box;
 };

@@ -53,6 +53,32 @@ void ClipToPolygon(DisplayCanvas& display, std::span<const IntPoint> points,
 // Moves the origin to (cx, cy) and turns the axes by `angle` degrees clockwise, both prepended
 // to the current transform; Graphics::ResetTransform ends the turned drawing.
 void RotateAbout(DisplayCanvas& display, float cx, float cy, float angle);
+// Fills the polygon through `points` (alternate fill), in the current transform.
+void FillPoints(DisplayCanvas& display, const Gdiplus::Brush* brush,
+                std::span<const FloatPoint> points);
+// Copies the cached text into textBuffer and draws it whole, like DrawLabel; an empty text draws
+// nothing.
+void DrawCachedText(DisplayCanvas& display, const CachedWideText& text, const Gdiplus::Font* font,
+                    const Box& box, const Gdiplus::StringFormat* format,
+                    const Gdiplus::Brush* brush);
+
+// Which of the display's three string formats a table entry draws with.
+using TextFormat = std::unique_ptr<Gdiplus::StringFormat> DisplayCanvas::*;
+
+// A SYST page button: its label between an opening square bracket at leftX and a closing one at
+// rightX, both from top to bottom with 10 px arms.
+struct FramedButton {
+    const wchar_t* label;
+    int leftX;
+    int rightX;
+    int top;
+    int bottom;
+    Box textBox;
+    TextFormat format;
+};
+// The two brackets (each a path of its own, drawn with greenPen1) and the label in fontArial16,
+// green.
+void DrawFramedButton(DisplayCanvas& display, const FramedButton& button);
 
 // ---- Frame sections, one per display kind, each with its gates ----
 
@@ -107,7 +133,11 @@ void DrawNavSoftKeys(DisplayCanvas& display);
 void DrawOperatorLayer(DisplayCanvas& display);
 void DrawMaintenanceLayer(DisplayCanvas& display);
 
-// Status sub-pages, in the layout of the calling page.
+// Status sub-pages, in the layout of the calling page. A sub-page draws its own content only:
+// the STAT page around it draws the status menu over it (DrawPfdStatusPage, DrawCduStatusPage).
+using StatusSubPage = void (*)(DisplayCanvas& display, StatusLayout layout);
+// The sub-page of a StatusMode; null for a value outside the five sub-pages.
+StatusSubPage StatusSubPageOf(std::int16_t statusMode);
 void DrawFuelStatus(DisplayCanvas& display, StatusLayout layout);
 void DrawFcsStatus(DisplayCanvas& display, StatusLayout layout);
 void DrawEngineStatus(DisplayCanvas& display, StatusLayout layout);
@@ -121,6 +151,9 @@ void DrawCduInopPage(DisplayCanvas& display);
 void DrawCduStatusPage(DisplayCanvas& display);
 void DrawCduRadioPage(DisplayCanvas& display);
 void DrawRefuelMenu(DisplayCanvas& display);
+// The radio page's scratchpad line; it also stores the typed number in cduEntryValue
+// (module_core/cdu_scratchpad.h), the one value a page writes.
+void DrawCduScratchpadLine(DisplayCanvas& display);
 void DrawCduRadioLines(DisplayCanvas& display);
 void DrawCduCautionLines(DisplayCanvas& display);
 void DrawCduEngineData(DisplayCanvas& display);
@@ -144,3 +177,8 @@ PaletteColor LimitColor(float value, float amberAbove, float redAbove);
 PaletteColor LowLimitColor(float value, float amberBelow);
 // Green from `high` up (and for a value that is not a number), amber from `low`, red below.
 PaletteColor QuantityColor(float quantity, float low, float high);
+// What a colour rule's colour draws with: green texts and fills with the display's (dimmable)
+// green brush, amber and red with theirs; outlines with the 1-pixel green, yellow (for amber)
+// and red pens.
+const Gdiplus::Brush* RuleBrush(const DisplayCanvas& display, PaletteColor colour);
+const Gdiplus::Pen* RulePen(const DisplayCanvas& display, PaletteColor colour);

@@ -248,6 +248,15 @@ inline void SetCacheField(const CacheFieldPointer& field, double value) {
     std::visit(Setter{value}, field);
 }
 
+// Sets a text field to `text`, cut to the 15 characters the field holds.
+inline void SetCacheText(CachedWideText& field, const wchar_t* text) {
+    CachedWideText::Text held;
+    for (std::size_t i = 0; i + 1 < CachedWideText::kCapacity && text[i] != L'\0'; ++i) {
+        held.chars[i] = text[i];
+    }
+    field.Set(held);
+}
+
 inline void SetEveryCacheField(double value) {
     for (const CacheFieldRef& ref : kCacheFields) SetCacheField(ref.field, value);
 }
