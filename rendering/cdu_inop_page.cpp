@@ -1,5 +1,15 @@
-// The inoperative pages of the control and display unit.
-// Not drawn yet: the display shows the black canvas of its frame here.
+// The inoperative page of the control and display unit, shown for its pages without content.
 #include "rendering/page.h"
+#include "rendering/surface_sizes.h"
 
-void DrawCduInopPage(DisplayCanvas& /*display*/) {}
+namespace {
+
+constexpr Box kInopBox = {350, 256, 70, 50};
+
+}  // namespace
+
+void DrawCduInopPage(DisplayCanvas& display) {
+    ClearCanvas(display, kCduSurface.width, kCduSurface.height);
+    DrawLabel(display, L"INOP", display.fontArial18.get(), kInopBox, display.formatNear.get(),
+              display.greenBrush.get());
+}

@@ -1,5 +1,11 @@
-// The radio page of the control and display unit, with the scratchpad line.
-// Not drawn yet: the display shows the black canvas of its frame here.
+// The radio page of the control and display unit: the scratchpad line with the radio,
+// altimeter and transponder lines, the caution lines and the engine block.
 #include "rendering/page.h"
+#include "rendering/surface_sizes.h"
 
-void DrawCduRadioPage(DisplayCanvas& /*display*/) {}
+void DrawCduRadioPage(DisplayCanvas& display) {
+    ClearCanvas(display, kCduSurface.width, kCduSurface.height);
+    DrawCduRadioLines(display);
+    DrawCduCautionLines(display);
+    DrawCduEngineData(display);
+}

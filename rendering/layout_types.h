@@ -58,3 +58,9 @@ struct RoundedBox {
     int edgeFrom;
     int edgeTo;
 };
+
+// A literal and the box it is drawn in.
+struct PlacedText {
+    const wchar_t* text;
+    Box box;
+};

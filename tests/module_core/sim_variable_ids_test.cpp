@@ -13,8 +13,8 @@ constexpr const char* kDisplayGauges[] = {
     "Tev_QX40B!tev_pfd, 0, 0, 512, 512, 1",        "Tev_QX40B!tev_pfd, 512, 0, 512, 512, 2",
     "Tev_QX40B!tev_pfd, 1024, 0, 512, 512, 3",     "Tev_QX40B!tev_pfd, 0, 512, 512, 512, 4",
     "Tev_QX40B!tev_cdu, 512, 512, 708, 512",       "Tev_QX40B!tev_backup, 1220, 512, 316, 246",
-    "Tev_QX40B!tev_radio, 1220, 758, 380, 48",     "Tev_QX40B!tev_batre, 1220, 806, 380, 48",
-    "Tev_QX40B!tev_autopilot, 1220, 854, 439, 28",
+    "Tev_QX40B!tev_radio, 1220, 758, 380, 48",     "Tev_QX40B!tev_batre, 1220, 806, 124, 81",
+    "Tev_QX40B!tev_autopilot, 646, 1024, 439, 28",
 };
 
 constexpr const char* kUnits[] = {

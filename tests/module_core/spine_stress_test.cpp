@@ -19,7 +19,7 @@ gauge03=Tev_QX40B!tev_pfd, 0, 0, 512, 512, 4
 gauge04=Tev_QX40B!tev_cdu, 0, 0, 708, 512
 gauge05=Tev_QX40B!tev_backup, 0, 0, 316, 246
 gauge06=Tev_QX40B!tev_radio, 0, 0, 380, 48
-gauge07=Tev_QX40B!tev_batre, 0, 0, 380, 48
+gauge07=Tev_QX40B!tev_batre, 0, 0, 124, 81
 gauge08=Tev_QX40B!tev_autopilot, 0, 0, 439, 28
 )";
 

@@ -18,6 +18,8 @@ constexpr std::uint32_t kArgbGreen = 0xFF40FF40;
 constexpr std::uint32_t kArgbDimGreen = 0xC440FF40;  // at brightness 1
 constexpr std::uint32_t kArgbWhite = 0xFFFFFFFF;
 constexpr std::uint32_t kArgbAmber = 0xFFF0C814;
+constexpr std::uint32_t kArgbRed = 0xFFC80000;
+constexpr std::uint32_t kArgbYellow = 0xFFFFE614;
 
 // The surface cleared to transparent, and the black canvas of a width and height.
 inline zel::gdiplus::Expect ClearCall() {

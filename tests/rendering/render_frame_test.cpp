@@ -141,7 +141,7 @@ TEST_F(RenderFrame, TheCduIsItsBlackCanvasUnlessPoweredBrightAndOnAPage) {
         double page;
         int alpha;
     } cases[] = {{false, 2, 0, 255}, {true, 0, 0, 0},      {true, kNan, 0, 0},
-                 {true, 1, 5, 196},  {true, 1.5, -1, 255}, {true, 1, 3, 196}};
+                 {true, 1, 5, 196},  {true, 1.5, -1, 255}, {true, 1, 6, 196}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.bus << " " << c.brightness << " " << c.page);
         Power(c.bus, false);
@@ -162,7 +162,7 @@ TEST_F(RenderFrame, TheBackupDisplayIsItsBlackPanelWithoutTheBattery) {
 // The radio and battery panels clear the prologue's square away: without power they are clear.
 TEST_F(RenderFrame, TheRadioAndBatteryPanelsStayClearWithoutPower) {
     auto& radio = Add("tev_radio", "380, 48");
-    auto& battery = Add("tev_batre", "380, 48");
+    auto& battery = Add("tev_batre", "124, 81");
     Power(false, false);
     for (auto* panel : {&radio, &battery}) {
         EXPECT_TRUE(CallsAre(NextFrame(*panel), Then(kPrologue, {ClearCall()})));

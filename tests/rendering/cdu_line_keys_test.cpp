@@ -1,0 +1,67 @@
+// The CDU's line keys send the number typed in its scratchpad as the radio page last showed it:
+// typed on the keyboard, drawn by the unit's render thread, sent by a key of another panel.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "host/host.h"
+#include "support/run_script.h"
+
+namespace {
+
+constexpr ID32 kCduLeft1 = 0x11521;
+constexpr ID32 kComRadioSet = 0x100AB;
+
+class CduLineKeys : public ::testing::Test {
+  protected:
+    CduLineKeys()
+        : pfd1(host.AddGauge("Tev_QX40B!tev_pfd, 0, 0, 512, 512, 1")),
+          cdu(host.AddGauge("Tev_QX40B!tev_cdu, 0, 0, 708, 512")) {
+        host.sim().aircraft().Set("ELECTRICAL AVIONICS BUS VOLTAGE", 0, *host::FindUnit("volts"),
+                                  28);
+        host.sim().SetNamedVariable("cdu_offnightday", 2);
+        host.sim().SetNamedVariable("TEVCDU_SCREEN_MODE", 3);
+        host.Start();
+    }
+
+    void Type(const std::string& text) { testing_support::RunOn(host, "type " + text + "\n"); }
+
+    // Frames until the unit has shown a page drawn after this call; it is idle afterwards.
+    void ShowNextPicture() {
+        ASSERT_TRUE(host.Settle());
+        ASSERT_TRUE(host.WaitForPicture(cdu));
+    }
+
+    // The COM1 frequencies the left line key 1 sends, one press.
+    std::vector<UINT32> PressCom1() {
+        host.sim().TakeSentKeyEvents();
+        host.sim().SendKeyEvent(kCduLeft1, 0);
+        std::vector<UINT32> sent;
+        for (const auto& event : host.sim().TakeSentKeyEvents()) {
+            if (event.id == kComRadioSet) sent.push_back(event.data);
+        }
+        return sent;
+    }
+
+    host::Host host;
+    host::GaugeInstance& pfd1;
+    host::GaugeInstance& cdu;
+};
+
+TEST_F(CduLineKeys, ATypedFrequencyIsSentOnceThePageHasShownIt) {
+    Type("121.5");
+    ShowNextPicture();
+    EXPECT_EQ(PressCom1(), std::vector<UINT32>{0x12150});
+}
+
+// A key pressed before the next frame of the page sends the number of the frame before.
+TEST_F(CduLineKeys, AKeyPressedBeforeThePageRedrawsSendsTheNumberItShowed) {
+    Type("121.5");
+    ShowNextPicture();
+    Type("3");
+    EXPECT_EQ(PressCom1(), std::vector<UINT32>{0x12150});
+    ShowNextPicture();
+    EXPECT_EQ(PressCom1(), std::vector<UINT32>{0x12153});
+}
+
+}  // namespace
