@@ -1,29 +1,24 @@
-// What one frame of the NAV page (centred and decentred) and of the SYST page's maintenance layer
-// costs on a 512 x 512 surface, on one thread.
+// Milliseconds per frame of the NAV page (centred and decentred) and of the SYST page's
+// maintenance layer, drawn whole on a 512 x 512 surface, one display on one thread.
 #include <benchmark/benchmark.h>
 
 #include "module_core/value_cache.h"
 #include "rendering/page.h"
 #include "tests/rendering/display_on_surface.h"
+#include "tests/rendering/flight_values.h"
 
 namespace {
 
 using testing_support::DisplayOnSurface;
 
-// A powered, bright display 1 showing `page` in the demo flight's navigation state.
+// A display 1 showing `page` on the approach, with a crosswind, a 10 nm range and, for the SYST
+// page's check list, the rotor locked with its blades folded and the wing half stowed.
 void PrepareDisplay(DisplayOnSurface<Pfd>& pfd, std::int16_t page) {
-    simValueCache.avionicsBusOn.Set(1);
-    simValueCache.pfd1Offnightday.Set(2.0f);
-    simValueCache.headingMagneticDeg.Set(95.0f);
-    simValueCache.apHeadingLockDeg.Set(120.0f);
-    simValueCache.nav1ObsDeg.Set(80.0f);
-    simValueCache.nav2ObsDeg.Set(160.0f);
-    simValueCache.windDirectionDeg.Set(270.0f);
+    testing_support::SetApproachValues();
+    simValueCache.windDirectionDeg.Set(250.0f);
     simValueCache.magVarDeg.Set(15.0f);
     simValueCache.windVelocityKt.Set(18.0f);
     simValueCache.zFactor.Set(10.0f);
-    simValueCache.zuluHour.Set(14);
-    simValueCache.zuluMinute.Set(30);
     simValueCache.proprotorLock.Set(1);
     simValueCache.foldingWingLeftPct.Set(100.0f);
     simValueCache.wingFold.Set(50.0f);
