@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "host/panel_picture.h"
 #include "host/script.h"
 #include "platform/gdiplus/control_image.h"
 #include "platform/gdiplus/control_record.h"
@@ -60,11 +61,22 @@ void WriteRecord(Host& host, const std::string& args, std::ostream&) {
     if (!out.flush()) throw std::runtime_error("cannot write " + target.file);
 }
 
+// "panel FILE": every gauge's last picture at its place and size in the panel, as a PNG file.
+void WritePanelPicture(Host& host, const std::string& args, std::ostream&) {
+    const std::string file = Trim(args);
+    if (file.empty()) throw std::runtime_error("panel needs a file");
+    const zel::gdiplus::Image panel = PanelPicture(host);
+    if (panel.argb.empty()) throw std::runtime_error("no gauge has a picture yet");
+    MakeParentFolder(file);
+    if (!zel::gdiplus::WritePng(panel, file)) throw std::runtime_error("cannot write " + file);
+}
+
 }  // namespace
 
 void AddRenderCommands(ScriptCommands& commands) {
     commands.Add("picture", WritePicture);
     commands.Add("record", WriteRecord);
+    commands.Add("panel", WritePanelPicture);
 }
 
 }  // namespace host

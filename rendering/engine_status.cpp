@@ -7,6 +7,11 @@
 
 namespace {
 
+constexpr TemperatureField kPfdTemperature = {L"%3.0f", 4};
+constexpr TemperatureField kCduTemperature = {L"%2.0f", 3};
+constexpr const wchar_t* kPressureFormat = L"%3.0f";
+constexpr int kPressureCapacity = 4;
+
 EngineReadings ReadEngines() {
     EngineReadings r{};
     r.pressure1 = PsiFromPsf(simValueCache.eng1OilPressurePsf);
@@ -33,11 +38,41 @@ EngineReadings ReadEngines() {
 
 }  // namespace
 
+TemperatureField OilTemperatureField(StatusLayout layout) {
+    return layout == StatusLayout::Pfd ? kPfdTemperature : kCduTemperature;
+}
+
+void DrawEngineLabel(DisplayCanvas& display, const wchar_t* text, const Box& box) {
+    DrawLabel(display, text, display.fontArial16.get(), box, display.formatNear.get(),
+              display.greenBrush.get());
+}
+
+void DrawEngineValue(DisplayCanvas& display, const wchar_t* format, float value, int capacity,
+                     const Box& box) {
+    DrawValue(display, format, {value}, capacity, display.fontArial16.get(), box,
+              display.formatNear.get(), display.greenBrush.get());
+}
+
+// Boxes: pressure, "PSI", temperature, "°C".
+void DrawOilReadouts(DisplayCanvas& display, StatusLayout layout, float pressure, float temperature,
+                     const Box (&boxes)[4]) {
+    const TemperatureField field = OilTemperatureField(layout);
+    DrawEngineValue(display, kPressureFormat, pressure, kPressureCapacity, boxes[0]);
+    DrawEngineLabel(display, L"PSI", boxes[1]);
+    DrawEngineValue(display, field.format, temperature, field.capacity, boxes[2]);
+    DrawEngineLabel(display, L"\u00B0C", boxes[3]);
+}
+
 void DrawEngineStatus(DisplayCanvas& display, StatusLayout layout) {
-    const EngineReadings readings = ReadEngines();
-    DrawEngineSide(display, layout, EngineSide::Left, readings);
-    DrawMeanOilBox(display, layout, readings);
-    DrawEngineSide(display, layout, EngineSide::Right, readings);
-    DrawEngineDials(display, layout, readings);
-    DrawEngineLines(display, layout);
+    const EngineReadings r = ReadEngines();
+    DrawEngineColumn(display, layout, EngineSide::Left,
+                     {r.pressure1, r.temperature1, r.level1, r.flow1});
+    DrawSideOilBoxes(display, layout, EngineSide::Left, r.pressure1, r.temperature1);
+    DrawMeanOilBox(display, layout, r.meanPressure, r.meanTemperature);
+    DrawEngineColumn(display, layout, EngineSide::Right,
+                     {r.pressure2, r.temperature2, r.level2, r.flow2});
+    DrawSideOilBoxes(display, layout, EngineSide::Right, r.pressure2, r.temperature2);
+    DrawEngineDials(display, layout, r);
+    DrawColumnSeparators(display, layout);
+    DrawOilBoxLinks(display, layout);
 }

@@ -29,14 +29,42 @@ struct EngineReadings {
 };
 using EngineReading = float EngineReadings::*;
 
+// One engine's column: oil pressure, temperature and level, and fuel flow.
+struct EngineColumnValues {
+    float pressure;
+    float temperature;
+    float level;
+    float flow;
+};
+
 enum class EngineSide { Left, Right };
 
-// The side's engine column with its oil level bar, and the two oil boxes below it.
-void DrawEngineSide(DisplayCanvas& display, StatusLayout layout, EngineSide side,
-                    const EngineReadings& readings);
+// The oil temperature's field in the columns and the oil boxes.
+struct TemperatureField {
+    const wchar_t* format;
+    int capacity;
+};
+TemperatureField OilTemperatureField(StatusLayout layout);
+
+// The green texts of the columns and the oil boxes, in fontArial16.
+void DrawEngineLabel(DisplayCanvas& display, const wchar_t* text, const Box& box);
+void DrawEngineValue(DisplayCanvas& display, const wchar_t* format, float value, int capacity,
+                     const Box& box);
+// The oil pressure and temperature with their units.
+void DrawOilReadouts(DisplayCanvas& display, StatusLayout layout, float pressure, float temperature,
+                     const Box (&boxes)[4]);
+
+// The side's engine column with its oil level bar.
+void DrawEngineColumn(DisplayCanvas& display, StatusLayout layout, EngineSide side,
+                      const EngineColumnValues& values);
+// The lines that part each column's fuel flow from its oil.
+void DrawColumnSeparators(DisplayCanvas& display, StatusLayout layout);
+// The side's two oil boxes below its column, both with its engine's oil.
+void DrawSideOilBoxes(DisplayCanvas& display, StatusLayout layout, EngineSide side, float pressure,
+                      float temperature);
 // The box between the lower oil boxes, with the means of both engines.
-void DrawMeanOilBox(DisplayCanvas& display, StatusLayout layout, const EngineReadings& readings);
+void DrawMeanOilBox(DisplayCanvas& display, StatusLayout layout, float pressure, float temperature);
+// The pairs of lines that join the oil boxes.
+void DrawOilBoxLinks(DisplayCanvas& display, StatusLayout layout);
 // The nine dials with their labels.
 void DrawEngineDials(DisplayCanvas& display, StatusLayout layout, const EngineReadings& readings);
-// The column separators and the lines between the oil boxes.
-void DrawEngineLines(DisplayCanvas& display, StatusLayout layout);

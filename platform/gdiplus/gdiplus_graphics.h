@@ -101,10 +101,12 @@ class Graphics {
     Status GetLastStatus() const { return status_.Take(); }
 
   private:
+    // Record the call, then draw the path unless building it failed (`built`) or a point of it
+    // lies beyond the surface's range; `paints` false draws nothing either.
     Status FillShape(const Brush* brush, const char* op, std::vector<REAL> args,
-                     const detail::PathData& path);
+                     const detail::PathData& path, Status built = Ok, bool paints = true);
     Status StrokeShape(const Pen* pen, const char* op, std::vector<REAL> args,
-                       const detail::PathData& path);
+                       const detail::PathData& path, Status built = Ok);
     Status ApplyClip(const detail::PathData* path, CombineMode combineMode, std::vector<REAL> args);
 
     detail::GraphicsState* state_;

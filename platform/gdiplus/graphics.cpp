@@ -1,9 +1,11 @@
 // Linux GDI+: a Graphics on a device context, its quality settings, Clear and transforms.
 #include "platform/gdiplus/gdiplus_graphics.h"
 
+#include <cmath>
 #include <numbers>
 
 #include "platform/gdiplus/graphics_state.h"
+#include "platform/gdiplus/path_geometry.h"
 
 namespace Gdiplus {
 namespace {
@@ -15,15 +17,33 @@ bool ValidOrder(MatrixOrder order) {
     return order == MatrixOrderPrepend || order == MatrixOrderAppend;
 }
 
-// Prepending makes the step act on the drawn points first; appending makes it act last.
-void Compose(detail::GraphicsState& state, const cairo_matrix_t& step, MatrixOrder order) {
-    cairo_matrix_t& world = state.world;
+bool Finite(const cairo_matrix_t& m) {
+    return std::isfinite(m.xx) && std::isfinite(m.yx) && std::isfinite(m.xy) &&
+           std::isfinite(m.yy) && std::isfinite(m.x0) && std::isfinite(m.y0);
+}
+
+// Records the step and composes it with the world transform. Prepending makes the step act on
+// the drawn points first; appending makes it act last. The steps are translations and rotations,
+// so the world transform stays invertible; a step with a number that is not finite, or one that
+// would move the origin beyond the coordinates a surface can hold, is refused and leaves the
+// transform as it was.
+Status Compose(detail::GraphicsState& state, const char* op, std::vector<REAL> args,
+               const cairo_matrix_t& step, MatrixOrder order) {
+    if (auto* call = detail::Record(state, op)) call->args = std::move(args);
+    if (!Finite(step)) return InvalidParameter;
+    cairo_matrix_t world;
     if (order == MatrixOrderPrepend) {
-        cairo_matrix_multiply(&world, &step, &world);
+        cairo_matrix_multiply(&world, &step, &state.world);
     } else {
-        cairo_matrix_multiply(&world, &world, &step);
+        cairo_matrix_multiply(&world, &state.world, &step);
     }
+    if (!(std::fabs(world.x0) <= detail::kCoordinateLimit &&
+          std::fabs(world.y0) <= detail::kCoordinateLimit)) {
+        return ValueOverflow;
+    }
+    state.world = world;
     detail::ApplyWorld(state);
+    return Ok;
 }
 
 }  // namespace
@@ -118,20 +138,16 @@ Status Graphics::Clear(const Color& color) {
 
 Status Graphics::TranslateTransform(REAL dx, REAL dy, MatrixOrder order) {
     if (state_ == nullptr || !ValidOrder(order)) return status_.Set(InvalidParameter);
-    if (auto* call = detail::Record(*state_, "TranslateTransform")) call->args = {dx, dy};
     cairo_matrix_t step;
     cairo_matrix_init_translate(&step, dx, dy);
-    Compose(*state_, step, order);
-    return Ok;
+    return status_.Set(Compose(*state_, "TranslateTransform", {dx, dy}, step, order));
 }
 
 Status Graphics::RotateTransform(REAL angle, MatrixOrder order) {
     if (state_ == nullptr || !ValidOrder(order)) return status_.Set(InvalidParameter);
-    if (auto* call = detail::Record(*state_, "RotateTransform")) call->args = {angle};
     cairo_matrix_t step;
     cairo_matrix_init_rotate(&step, angle * std::numbers::pi / 180.0);
-    Compose(*state_, step, order);
-    return Ok;
+    return status_.Set(Compose(*state_, "RotateTransform", {angle}, step, order));
 }
 
 Status Graphics::ResetTransform() {

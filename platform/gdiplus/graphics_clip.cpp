@@ -1,5 +1,7 @@
 // Linux GDI+: the clip of a Graphics. Like a GDI+ region, the clip takes whole pixels (those whose
-// centres it covers) and stays where it was set in device space when the transform changes.
+// centres it covers) and stays where it was set in device space when the transform changes. A
+// region with a coordinate that is not finite or beyond the surface's range is refused, and the
+// clip stays as it was.
 #include <cmath>
 #include <cstdio>
 
@@ -32,6 +34,10 @@ Status Graphics::ApplyClip(const detail::PathData* path, CombineMode combineMode
     if (auto* call = detail::Record(*state_, "SetClip")) {
         call->args = {static_cast<REAL>(combineMode)};
         call->args.insert(call->args.end(), args.begin(), args.end());
+    }
+    if (path != nullptr) {
+        const Status range = detail::CheckDeviceRange(*path, state_->world);
+        if (range != Ok) return status_.Set(range);
     }
     cairo_t* cr = state_->cr;
     if (combineMode == CombineModeReplace) {

@@ -1,4 +1,5 @@
-// Linux GDI+: filled shapes, composited with the brush's colour.
+// Linux GDI+: filled shapes, composited with the brush's colour. A shape with a coordinate that
+// is not finite or lies beyond the surface's range fills nothing and reports why.
 #include "platform/gdiplus/gdiplus_graphics.h"
 #include "platform/gdiplus/graphics_state.h"
 #include "platform/gdiplus/path_geometry.h"
@@ -7,12 +8,16 @@
 namespace Gdiplus {
 
 Status Graphics::FillShape(const Brush* brush, const char* op, std::vector<REAL> args,
-                           const detail::PathData& path) {
+                           const detail::PathData& path, Status built, bool paints) {
     if (state_ == nullptr || brush == nullptr) return status_.Set(InvalidParameter);
     if (auto* call = detail::Record(*state_, op)) {
         call->args = std::move(args);
         call->argb = brush->argb_;
     }
+    if (built != Ok) return status_.Set(built);
+    const Status range = detail::CheckDeviceRange(path, state_->world);
+    if (range != Ok) return status_.Set(range);
+    if (!paints) return Ok;
     cairo_t* cr = state_->cr;
     detail::TracePath(cr, path);
     cairo_set_fill_rule(
@@ -23,10 +28,12 @@ Status Graphics::FillShape(const Brush* brush, const char* op, std::vector<REAL>
     return Ok;
 }
 
+// A rectangle of negative width or height fills nothing (Cairo would fill it mirrored).
 Status Graphics::FillRectangle(const Brush* brush, const RectF& rect) {
     detail::PathData path;
     detail::AppendRectangle(path, rect);
-    return FillShape(brush, "FillRectangle", {rect.X, rect.Y, rect.Width, rect.Height}, path);
+    return FillShape(brush, "FillRectangle", {rect.X, rect.Y, rect.Width, rect.Height}, path, Ok,
+                     rect.Width >= 0 && rect.Height >= 0);
 }
 
 Status Graphics::FillRectangle(const Brush* brush, REAL x, REAL y, REAL width, REAL height) {
@@ -43,8 +50,8 @@ Status Graphics::FillRectangle(const Brush* brush, INT x, INT y, INT width, INT 
 
 Status Graphics::FillEllipse(const Brush* brush, const RectF& rect) {
     detail::PathData path;
-    if (detail::AppendEllipse(path, rect) != Ok) return status_.Set(InvalidParameter);
-    return FillShape(brush, "FillEllipse", {rect.X, rect.Y, rect.Width, rect.Height}, path);
+    const Status built = detail::AppendEllipse(path, rect);
+    return FillShape(brush, "FillEllipse", {rect.X, rect.Y, rect.Width, rect.Height}, path, built);
 }
 
 Status Graphics::FillEllipse(const Brush* brush, REAL x, REAL y, REAL width, REAL height) {
@@ -61,11 +68,10 @@ Status Graphics::FillEllipse(const Brush* brush, INT x, INT y, INT width, INT he
 
 Status Graphics::FillPie(const Brush* brush, const RectF& rect, REAL startAngle, REAL sweepAngle) {
     detail::PathData path;
-    if (detail::AppendPie(path, rect, startAngle, sweepAngle) != Ok) {
-        return status_.Set(InvalidParameter);
-    }
+    const Status built = detail::AppendPie(path, rect, startAngle, sweepAngle);
     return FillShape(brush, "FillPie",
-                     {rect.X, rect.Y, rect.Width, rect.Height, startAngle, sweepAngle}, path);
+                     {rect.X, rect.Y, rect.Width, rect.Height, startAngle, sweepAngle}, path,
+                     built);
 }
 
 Status Graphics::FillPie(const Brush* brush, REAL x, REAL y, REAL width, REAL height,

@@ -1,5 +1,6 @@
 // Linux GDI+: outlined shapes, stroked with the pen's colour and width. A pen of width 0 draws
-// one pixel wide, as in GDI+.
+// one pixel wide, as in GDI+. A shape with a coordinate that is not finite or lies beyond the
+// surface's range draws nothing and reports why.
 #include "platform/gdiplus/gdiplus_graphics.h"
 #include "platform/gdiplus/graphics_state.h"
 #include "platform/gdiplus/path_geometry.h"
@@ -8,13 +9,16 @@
 namespace Gdiplus {
 
 Status Graphics::StrokeShape(const Pen* pen, const char* op, std::vector<REAL> args,
-                             const detail::PathData& path) {
+                             const detail::PathData& path, Status built) {
     if (state_ == nullptr || pen == nullptr) return status_.Set(InvalidParameter);
     if (auto* call = detail::Record(*state_, op)) {
         call->args = std::move(args);
         call->argb = pen->argb_;
         call->penWidth = pen->width_;
     }
+    if (built != Ok) return status_.Set(built);
+    const Status range = detail::CheckDeviceRange(path, state_->world);
+    if (range != Ok) return status_.Set(range);
     cairo_t* cr = state_->cr;
     detail::TracePath(cr, path);
     cairo_set_line_width(cr, pen->width_ > 0 ? pen->width_ : 1.0);
@@ -63,11 +67,10 @@ Status Graphics::DrawLine(const Pen* pen, INT x1, INT y1, INT x2, INT y2) {
 
 Status Graphics::DrawArc(const Pen* pen, const RectF& rect, REAL startAngle, REAL sweepAngle) {
     detail::PathData path;
-    if (detail::AppendArc(path, rect, startAngle, sweepAngle) != Ok) {
-        return status_.Set(InvalidParameter);
-    }
+    const Status built = detail::AppendArc(path, rect, startAngle, sweepAngle);
     return StrokeShape(pen, "DrawArc",
-                       {rect.X, rect.Y, rect.Width, rect.Height, startAngle, sweepAngle}, path);
+                       {rect.X, rect.Y, rect.Width, rect.Height, startAngle, sweepAngle}, path,
+                       built);
 }
 
 Status Graphics::DrawArc(const Pen* pen, REAL x, REAL y, REAL width, REAL height, REAL startAngle,
@@ -86,8 +89,8 @@ Status Graphics::DrawArc(const Pen* pen, INT x, INT y, INT width, INT height, RE
 
 Status Graphics::DrawEllipse(const Pen* pen, const RectF& rect) {
     detail::PathData path;
-    if (detail::AppendEllipse(path, rect) != Ok) return status_.Set(InvalidParameter);
-    return StrokeShape(pen, "DrawEllipse", {rect.X, rect.Y, rect.Width, rect.Height}, path);
+    const Status built = detail::AppendEllipse(path, rect);
+    return StrokeShape(pen, "DrawEllipse", {rect.X, rect.Y, rect.Width, rect.Height}, path, built);
 }
 
 Status Graphics::DrawEllipse(const Pen* pen, REAL x, REAL y, REAL width, REAL height) {

@@ -1,12 +1,15 @@
 // Linux GDI+: DrawString. The text starts at the layout box's top edge, keeps GDI+'s padding of
 // one sixth of the em at both ends, is aligned by the format, wraps at the box's width (a newline
 // starts a new line) and is clipped to the box. A box of zero width or height does not limit
-// the text in that direction; the format's flags can turn wrapping and clipping off.
+// the text in that direction; the format's flags can turn wrapping and clipping off. A box with
+// a coordinate that is not finite or beyond the surface's range draws nothing and reports why.
 #include <algorithm>
+#include <climits>
 #include <cwchar>
 
 #include "platform/gdiplus/gdiplus_graphics.h"
 #include "platform/gdiplus/graphics_state.h"
+#include "platform/gdiplus/path_geometry.h"
 #include "platform/gdiplus/text_context.h"
 #include "platform/gdiplus/utf8.h"
 
@@ -75,6 +78,10 @@ Status Graphics::DrawString(const WCHAR* string, INT length, const Font* font,
             call->lineAlignment = format.GetLineAlignment();
         }
     }
+    detail::PathData box;
+    detail::AppendRectangle(box, layoutRect);
+    const Status range = detail::CheckDeviceRange(box, state_->world);
+    if (range != Ok) return status_.Set(range);
     if (count == 0) return Ok;
 
     const double padding = font->pixels_ * kPaddingPerEm;
@@ -86,7 +93,7 @@ Status Graphics::DrawString(const WCHAR* string, INT length, const Font* font,
     PangoLayout* layout = detail::TextContext::ForThisThread().Layout(
         cr, state_->textHint,
         {text, font->resolved_, font->pixels_, font->style_,
-         wraps ? static_cast<int>(lineWidth * PANGO_SCALE) : -1,
+         wraps ? static_cast<int>(std::min(lineWidth * PANGO_SCALE, double{INT_MAX})) : -1,
          LineAlignment(format.GetAlignment())});
     PangoRectangle extent;
     pango_layout_get_extents(layout, nullptr, &extent);

@@ -80,11 +80,15 @@ void AppendLine(PathData& path, PointF from, PointF to) {
 
 Status AppendArc(PathData& path, const RectF& box, REAL startAngle, REAL sweepAngle) {
     if (!(box.Width > 0) || !(box.Height > 0)) return InvalidParameter;
+    if (!std::isfinite(startAngle) || !std::isfinite(sweepAngle)) return InvalidParameter;
+    // A whole number of turns is dropped exactly, so that a start angle of any size keeps the
+    // arc's few Bezier segments.
+    const double start = std::fmod(static_cast<double>(startAngle), 360.0);
     const double sweep = std::clamp(static_cast<double>(sweepAngle), -360.0, 360.0);
     const Ellipse e{box.X + box.Width / 2.0, box.Y + box.Height / 2.0, box.Width / 2.0,
                     box.Height / 2.0};
-    const double t0 = Parameter(startAngle * kDegree, e.rx, e.ry);
-    const double t1 = Parameter((startAngle + sweep) * kDegree, e.rx, e.ry);
+    const double t0 = Parameter(start * kDegree, e.rx, e.ry);
+    const double t1 = Parameter((start + sweep) * kDegree, e.rx, e.ry);
     ConnectTo(path, e.At(t0));
     AppendBeziers(path, e, t0, t1);
     return Ok;
@@ -121,6 +125,19 @@ Status AppendRectangle(PathData& path, const RectF& box) {
                               PointF(box.X + box.Width, box.Y + box.Height),
                               PointF(box.X, box.Y + box.Height)};
     return AppendPolygon(path, corners, 4);
+}
+
+Status CheckDeviceRange(const PathData& path, const cairo_matrix_t& transform) {
+    Status status = Ok;
+    for (const PointF& point : path.points) {
+        if (!std::isfinite(point.X) || !std::isfinite(point.Y)) return InvalidParameter;
+        double x = point.X, y = point.Y;
+        cairo_matrix_transform_point(&transform, &x, &y);
+        if (!(std::fabs(x) <= kCoordinateLimit && std::fabs(y) <= kCoordinateLimit)) {
+            status = ValueOverflow;
+        }
+    }
+    return status;
 }
 
 std::vector<REAL> PointArgs(const PathData& path) {

@@ -120,6 +120,14 @@ PangoLayout* TextContext::NewLayout(const TextSpec& request) {
     pango_layout_set_text(layout, request.text.data(), static_cast<int>(request.text.size()));
     pango_layout_set_width(layout, request.width);
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    // GDI+ breaks a word that does not fit without adding a hyphen, and advances wrapped lines
+    // by the family's line spacing (ascent, descent and line gap), where Pango would leave out
+    // the gap.
+    PangoAttrList* attributes = pango_attr_list_new();
+    pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(FALSE));
+    pango_layout_set_attributes(layout, attributes);
+    pango_attr_list_unref(attributes);
+    pango_layout_set_line_spacing(layout, 1.0F);
     pango_layout_set_alignment(layout, request.alignment);
     return layout;
 }

@@ -127,6 +127,20 @@ const Case kCases[] = {
                                    &kit.nearFormat, &kit.white);
      },
      {{100, 150, 60, 20, Some}, {100, 172, 60, 18, Some}}},
+    // Twelve E's break into three lines of four. GDI+ adds no hyphen where it breaks a word, and
+    // advances lines by Arial's line spacing (2355/2048 em, 18.4 px): the third line's capitals
+    // (11 px tall on a baseline 14.5 px below the top) stand at 140.8 to 151.8.
+    {"WrappedLinesAdvanceByTheLineSpacingWithoutAHyphen",
+     [](DrawingKit& kit) {
+         kit.graphics().DrawString(L"EEEEEEEEEEEE", -1, &kit.arial16, RectF(10, 100, 55, 80),
+                                   &kit.nearFormat, &kit.white);
+     },
+     {{10, 104, 55, 11, Some},
+      {10, 122, 55, 11, Some},
+      {10, 141, 55, 11, Some},
+      {10, 139, 55, 1, Empty},
+      {10, 152, 55, 1, Empty},
+      {57, 100, 8, 52, Empty}}},
 };
 
 void PrintTo(const Case& c, std::ostream* out) {

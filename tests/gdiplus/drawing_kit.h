@@ -26,6 +26,7 @@ class DrawingKit {
     Gdiplus::SolidBrush green{Gdiplus::Color(255, 64, 255, 64)};
     Gdiplus::Pen whitePen1{Gdiplus::Color(255, 255, 255, 255), 1};
     Gdiplus::Pen greenPen3{Gdiplus::Color(255, 64, 255, 64), 3};
+    Gdiplus::Font arial16{L"Arial", 16, Gdiplus::FontStyleRegular, Gdiplus::UnitPixel};
     Gdiplus::Font arial18{L"Arial", 18, Gdiplus::FontStyleRegular, Gdiplus::UnitPixel};
     Gdiplus::Font quartz26{L"Quartz", 26, Gdiplus::FontStyleRegular, Gdiplus::UnitPixel};
     Gdiplus::Font sans26{Gdiplus::FontFamily::GenericSansSerif(), 26, Gdiplus::FontStyleRegular,

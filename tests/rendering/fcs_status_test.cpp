@@ -134,7 +134,7 @@ std::vector<Expect> FcsPicture(const Transform& transform) {
     return calls;
 }
 
-// Every path of the picture, in drawing order, as the Part builds it.
+// Every path of the picture, in drawing order, built here from its lines and arcs.
 std::vector<std::vector<float>> FcsPaths() {
     return {
         PathArgsOf([](Gdiplus::GraphicsPath& p) {

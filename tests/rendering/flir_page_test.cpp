@@ -8,7 +8,9 @@
 
 #include "platform/gdiplus/control_gdiplus.h"
 #include "rendering/page.h"
+#include "tests/rendering/bad_values.h"
 #include "tests/rendering/call_sequence.h"
+#include "tests/rendering/flight_values.h"
 #include "tests/rendering/page_fixture.h"
 
 namespace {
@@ -178,6 +180,49 @@ TEST_F(FlirPage, TheCentreStaysTransparentInsideABlackFrame) {
     for (const auto& [x, y] : {std::pair{5, 5}, {506, 300}, {300, 506}, {7, 200}, {232, 84}}) {
         EXPECT_EQ(zel::gdiplus::Pixel(fx.dc(), x, y), kArgbBlack) << x << ", " << y;
     }
+}
+
+// Whatever the simulator sends, a FLIR frame completes and leaves nothing behind.
+TEST(FlirPageBadValues, TheFrameAfterBadValuesIsAFreshDisplaysFrame) {
+    const auto setUp = [](PageFixture<Pfd>& fx) {
+        fx.PowerUp();
+        fx.display.screenMode = PFD_PAGE_FLIR;
+        testing_support::SetApproachValues();
+        simValueCache.fuelDumpActive.Set(1);
+    };
+    testing_support::ExpectBadValuesLeaveNoTrace<Pfd>(
+        kPfdSurface, setUp,
+        testing_support::CacheFieldsNamed({"headingMagneticDeg",
+                                           "attitudeBankDeg",
+                                           "attitudePitchDeg",
+                                           "velocityBodyXFps",
+                                           "velocityBodyYFps",
+                                           "velocityBodyZFps",
+                                           "apFlightDirectorActive",
+                                           "gpsDrivesNav1",
+                                           "hsiGsiNeedle",
+                                           "hsiCdiNeedleScaled",
+                                           "nav1HasGlideSlope",
+                                           "nav1HasLocalizer",
+                                           "nav2HasGlideSlope",
+                                           "nav2HasLocalizer",
+                                           "nav1Gsi",
+                                           "nav1Cdi",
+                                           "nav2Gsi",
+                                           "nav2Cdi",
+                                           "airspeedIndicatedKt",
+                                           "airspeedTapeMod10Kt",
+                                           "airspeedBoxMod10Kt",
+                                           "airspeedBarberPoleKt",
+                                           "apAirspeedHoldKt",
+                                           "indicatedAltitudeFt",
+                                           "indicatedAltitudeMod1000Ft",
+                                           "radioHeightFt",
+                                           "verticalSpeedNegatedFpm",
+                                           "nacellesRotation",
+                                           "lowerAirspeedLimit",
+                                           "upperAirspeedLimit",
+                                           "fuelDumpActive"}));
 }
 
 }  // namespace

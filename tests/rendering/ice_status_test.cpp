@@ -174,7 +174,8 @@ std::vector<Expect> IcePicture(const IceLayoutCase& c) {
     return calls;
 }
 
-// The outlines, inlets, leading edges, dome, windshield and symbol, as the Part draws them.
+// The outlines, inlets, leading edges, dome, windshield and symbol, built here from their lines
+// and arcs.
 std::vector<std::vector<float>> IcePaths() {
     const auto lines = [](std::initializer_list<std::array<float, 4>> pieces) {
         return PathArgsOf([&](GraphicsPath& p) {
