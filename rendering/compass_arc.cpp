@@ -19,7 +19,6 @@ constexpr float kDegreesPerStep = 10;
 constexpr float kHalfStep = 5;
 constexpr IntLine kLongTick{{0, -270}, {0, -300}};
 constexpr IntLine kShortTick{{0, -270}, {0, -290}};
-constexpr int kStepsPerLabel = 3;
 
 // A label's box has its top-left corner on this circle about (kLabelX, kCy).
 constexpr float kLabelX = 246;
@@ -63,11 +62,12 @@ void DrawTick(DisplayCanvas& display, float angle, const IntLine& tick) {
     display.graphics->ResetTransform();
 }
 
-// Upright, its box's corner at the label's bearing relative to the heading.
+// Upright, its box's corner at the label's bearing relative to the heading (in radians, rounded
+// to single precision); every third step has a label.
 void DrawCardLabel(DisplayCanvas& display, float heading, float step) {
     const wchar_t* label = CompassLabel(static_cast<int>(step));
     if (label == nullptr) return;
-    const auto t = static_cast<float>((heading - kDegreesPerStep * step) * kRadiansPerDegree);
+    const double t = static_cast<float>((heading - kDegreesPerStep * step) * kRadiansPerDegree);
     const Box box{static_cast<float>(kLabelX - kLabelRadius * std::sin(t)),
                   static_cast<float>(kCy - kLabelRadius * std::cos(t)), kLabelWidth, kLabelHeight};
     DrawLabel(display, label, display.fontArial26Bold.get(), box, display.formatNear.get(),
@@ -78,7 +78,7 @@ void DrawCard(DisplayCanvas& display, float heading) {
     for (float step = 0; step < kSteps; step += 1) {
         DrawTick(display, kDegreesPerStep * step - heading, kLongTick);
         DrawTick(display, kDegreesPerStep * step - (heading + kHalfStep), kShortTick);
-        if (static_cast<int>(step) % kStepsPerLabel == 0) DrawCardLabel(display, heading, step);
+        DrawCardLabel(display, heading, step);
     }
 }
 
