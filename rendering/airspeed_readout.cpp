@@ -6,6 +6,18 @@
 
 namespace {
 
+// Rows 0, 10, ..., 90 of 18 px, 18 px per knot of the remainder below 10 kt.
+constexpr RollingDigits Drum(float base) {
+    return {.x = 78,
+            .width = 12,
+            .height = 18,
+            .base = base,
+            .rowHeight = 18,
+            .scale = 18,
+            .format = L"%01.0f",
+            .valueStep = 10};
+}
+
 struct AirspeedReadoutLayout {
     RollingReadout readout;
     double leadingDivisor;
@@ -15,14 +27,7 @@ struct AirspeedReadoutLayout {
 constexpr AirspeedReadoutLayout kPfdAirspeedReadout = {
     .readout = {.box = {52, 180, 45, 23},
                 .window = {{52, 180}, {97, 180}, {97, 203}, {52, 203}},
-                .drum = {.x = 78,
-                         .width = 12,
-                         .height = 18,
-                         .base = 182,
-                         .rowHeight = 18,
-                         .scale = 18,
-                         .format = L"%01.0f",
-                         .valueStep = 10},
+                .drum = Drum(182),
                 .leadingFormat = L"%03.0f",
                 .leadingCapacity = 4,
                 .leadingBox = {57, 182, 36, 18}},
@@ -33,14 +38,7 @@ constexpr AirspeedReadoutLayout kPfdAirspeedReadout = {
 constexpr AirspeedReadoutLayout kFlirAirspeedReadout = {
     .readout = {.box = {52, 250, 45, 23},
                 .window = {{52, 250}, {97, 250}, {97, 273}, {52, 273}},
-                .drum = {.x = 78,
-                         .width = 12,
-                         .height = 18,
-                         .base = 252,
-                         .rowHeight = 18,
-                         .scale = 18,
-                         .format = L"%01.0f",
-                         .valueStep = 10},
+                .drum = Drum(252),
                 .leadingFormat = L"%02.0f",
                 .leadingCapacity = 3,
                 .leadingBox = {57, 252, 36, 18}},
