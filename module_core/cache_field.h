@@ -29,10 +29,12 @@ using CachedInt = CacheField<std::int32_t>;
 using CachedFloat = CacheField<float>;
 using CachedDouble = CacheField<double>;
 
-// A wide text of at most 15 characters and a terminating zero. The characters are relaxed
-// atomics behind a sequence count that is odd while a write is under way (a sequence lock): a
-// reader copies the characters and keeps the copy only when the count was even and unchanged
-// around it, so it sees the old text or the new one, never a part of each.
+// A wide text of at most 15 characters and a terminating zero. The characters are atomics behind
+// a sequence count that is odd while a write is under way (a sequence lock): a reader copies the
+// characters and keeps the copy only when the count was even and unchanged around it, so it sees
+// the old text or the new one, never a part of each. Characters are stored with release and
+// loaded with acquire: a reader that loads a character of a write under way also sees that
+// write's odd count when it checks the count again.
 class CachedWideText {
   public:
     static constexpr std::size_t kCapacity = 16;
@@ -51,9 +53,8 @@ class CachedWideText {
                 continue;
             }
             for (std::size_t i = 0; i < kCapacity; ++i) {
-                copy.chars[i] = chars[i].load(std::memory_order_relaxed);
+                copy.chars[i] = chars[i].load(std::memory_order_acquire);
             }
-            std::atomic_thread_fence(std::memory_order_acquire);
             if (sequence.load(std::memory_order_relaxed) == before) return copy;
         }
     }
@@ -62,11 +63,10 @@ class CachedWideText {
     void Set(const Text& text) {
         const std::uint32_t count = sequence.load(std::memory_order_relaxed);
         sequence.store(count + 1, std::memory_order_relaxed);
-        std::atomic_thread_fence(std::memory_order_release);
         for (std::size_t i = 0; i + 1 < kCapacity; ++i) {
-            chars[i].store(text.chars[i], std::memory_order_relaxed);
+            chars[i].store(text.chars[i], std::memory_order_release);
         }
-        chars[kCapacity - 1].store(L'\0', std::memory_order_relaxed);
+        chars[kCapacity - 1].store(L'\0', std::memory_order_release);
         sequence.store(count + 2, std::memory_order_release);
     }
 

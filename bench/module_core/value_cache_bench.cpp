@@ -18,7 +18,7 @@ struct ServiceCall {
     ENUM variable = 0;
     ENUM unit = 0;
     SINT32 index = 0;
-    std::string code;
+    std::string code{};
     bool wantsNumber = false;
     ID id = 0;
 };

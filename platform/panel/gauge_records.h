@@ -78,6 +78,7 @@ struct GAUGE_GUID {
     std::uint8_t data4[8];
 };
 
+// The fields that a gauge's own header may leave out are zero.
 struct GAUGEHDR {
     UINT32 gauge_header_version;                  // +0
     PCSTRINGZ gauge_name;                         // +4
@@ -89,16 +90,16 @@ struct GAUGEHDR {
     GAUGE_GENERATE_ROUTINE generate_routine;      // +28
     GAUGE_DRAW_ROUTINE draw_routine;              // +32
     GAUGE_KILL_ROUTINE kill_routine;              // +36
-    UINT32 reserved_40;                           // +40
+    UINT32 reserved_40{};                         // +40
     UINT32 size_x_mm;                             // +44
-    UINT32 reserved_48[8];                        // +48
-    MOUSERECT* mouse_rect;                        // +80
+    UINT32 reserved_48[8]{};                      // +48
+    MOUSERECT* mouse_rect{};                      // +80
     PGAUGE_CALLBACK gauge_callback;               // +84
-    std::uintptr_t user_data;                     // +88
-    char* parameters;                             // +92
-    std::uint8_t reserved_96[108];                // +96
-    GAUGE_GUID guid;                              // +204
-    std::uint8_t after_guid[32];                  // +220, cleared with the identifier
+    std::uintptr_t user_data{};                   // +88
+    char* parameters{};                           // +92
+    std::uint8_t reserved_96[108]{};              // +96
+    GAUGE_GUID guid{};                            // +204
+    std::uint8_t after_guid[32]{};                // +220, cleared with the identifier
 };
 
 #ifdef _WIN32

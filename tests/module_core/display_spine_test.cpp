@@ -146,7 +146,9 @@ TEST_F(DisplaySpine, TheParameterSelectsTheDisplaysVariables) {
     ASSERT_TRUE(host.Settle());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.parameter);
-        if (c.readVariable != nullptr) EXPECT_GT(host.sim().ReadCount(c.readVariable), 0);
+        if (c.readVariable != nullptr) {
+            EXPECT_GT(host.sim().ReadCount(c.readVariable), 0);
+        }
     }
     // Only the four displays named above were read; the CDU keeps its selectors at 0.
     int readSum = 0;

@@ -2,6 +2,8 @@
 // typed on the keyboard, drawn by the unit's render thread, sent by a key of another panel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "host/host.h"
@@ -11,6 +13,7 @@ namespace {
 
 constexpr ID32 kCduLeft1 = 0x11521;
 constexpr ID32 kComRadioSet = 0x100AB;
+constexpr ID32 kTypedKey = 0x11600;
 
 class CduLineKeys : public ::testing::Test {
   protected:
@@ -62,6 +65,25 @@ TEST_F(CduLineKeys, AKeyPressedBeforeThePageRedrawsSendsTheNumberItShowed) {
     EXPECT_EQ(PressCom1(), std::vector<UINT32>{0x12150});
     ShowNextPicture();
     EXPECT_EQ(PressCom1(), std::vector<UINT32>{0x12153});
+}
+
+// Keys typed and line keys pressed on the panel thread while the unit's render thread draws the
+// page: every frequency sent is that of a whole text the scratchpad held.
+TEST_F(CduLineKeys, TypingAndPressingWhileThePageIsDrawnSendsWholeNumbers) {
+    constexpr UINT32 kBackspace = 0, kDigit1 = 5, kDecimal = 52;
+    // "1", "1.", "1.1", "1.11", then deleted again: 0, 1, 1.1 and 1.11 MHz.
+    const UINT32 keys[] = {kDigit1,    kDecimal,   kDigit1,    kDigit1,
+                           kBackspace, kBackspace, kBackspace, kBackspace};
+    const std::vector<UINT32> whole = {0, 0x100, 0x110, 0x111};
+    const int pictures = cdu.pictureCount() + 5;
+    std::size_t key = 0;
+    while (cdu.pictureCount() < pictures) {
+        host.sim().SendKeyEvent(kTypedKey, keys[key++ % std::size(keys)]);
+        for (const UINT32 sent : PressCom1()) {
+            EXPECT_NE(std::find(whole.begin(), whole.end(), sent), whole.end()) << std::hex << sent;
+        }
+        host.Frame();
+    }
 }
 
 }  // namespace

@@ -320,6 +320,10 @@ struct NavDataCase {
     std::vector<Expect> calls;
 };
 
+void PrintTo(const NavDataCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
 const NavDataCase kNavData[] = {
     {"GPS leg",
      1,
