@@ -122,7 +122,7 @@ constexpr float kPitchBarLow = -108;
 constexpr float kPitchBarHigh = 106;
 constexpr float kLateralBarLimit = 120;
 constexpr float kPitchBarLeft = 150;
-constexpr float kPitchBarLength = 212;
+constexpr float kBarLength = 212;
 constexpr float kLateralBarLeft = 255;
 constexpr float kBarWidth = 4;
 
@@ -169,14 +169,14 @@ void DrawFlightPathMarker(DisplayCanvas& display, const AttitudeLayout& layout) 
 }
 
 void FillPitchBar(DisplayCanvas& display, float top) {
-    display.graphics->FillRectangle(display.magentaBrush.get(), kPitchBarLeft, top, kPitchBarLength,
+    display.graphics->FillRectangle(display.magentaBrush.get(), kPitchBarLeft, top, kBarLength,
                                     kBarWidth);
 }
 
 void FillLateralBar(DisplayCanvas& display, float needle, float top) {
     const float v = ClampNeedle(needle, -kLateralBarLimit, kLateralBarLimit);
     display.graphics->FillRectangle(display.magentaBrush.get(), kLateralBarLeft + v, top, kBarWidth,
-                                    kPitchBarLength);
+                                    kBarLength);
 }
 
 void DrawNavBars(DisplayCanvas& display, const AttitudeLayout& layout, bool hasGlideSlope,
