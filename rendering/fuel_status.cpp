@@ -276,13 +276,13 @@ void DrawProbeExtended(DisplayCanvas& display, const FuelLayout& layout) {
 void DrawPlumbing(DisplayCanvas& display, const FuelLayout& layout) {
     const Gdiplus::Pen* pen = display.greenPen1.get();
     display.graphics->DrawEllipse(pen, layout.crossfeed.ToRectF());
-    DrawJoinedPoints(display, display.greenPen1.get(), layout.manifold);
+    DrawJoinedPoints(display, pen, layout.manifold);
     for (const IntLine& line : layout.connections) {
         display.graphics->DrawLine(pen, line.from.x, line.from.y, line.to.x, line.to.y);
     }
     const IntPoint* p = layout.refuelPoint;
     const IntPoint triangle[] = {p[0], p[1], p[2], p[0]};
-    DrawJoinedPoints(display, display.greenPen1.get(), triangle);
+    DrawJoinedPoints(display, pen, triangle);
 }
 
 }  // namespace
