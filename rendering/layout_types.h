@@ -23,6 +23,17 @@ struct IntLine {
     IntPoint to;
 };
 
+// An arc of the ellipse in an integer box, from the ray at startAngle turning by sweepAngle
+// (degrees, clockwise on the screen).
+struct IntArc {
+    int x;
+    int y;
+    int width;
+    int height;
+    float startAngle;
+    float sweepAngle;
+};
+
 // A point of a filled shape, in surface pixels or in the coordinates of a turned frame.
 struct FloatPoint {
     float x;
@@ -41,6 +52,17 @@ struct RollingDigits {
     float scale;
     const wchar_t* format;
     double valueStep;
+};
+
+// A readout box with a digit drum: the box and its corners (the clip), the drum, and the leading
+// digits in a counted format in their own box.
+struct RollingReadout {
+    Box box;
+    IntPoint window[4];
+    RollingDigits drum;
+    const wchar_t* leadingFormat;
+    int leadingCapacity;
+    Box leadingBox;
 };
 
 // The rounded outline of a status sub-page box: left, top, right, bottom and the corner size d

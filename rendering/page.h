@@ -44,12 +44,20 @@ void DrawValue(DisplayCanvas& display, const wchar_t* format, std::initializer_l
 void DrawRollingDigits(DisplayCanvas& display, const RollingDigits& drum, float frac,
                        const Gdiplus::Font* font, const Gdiplus::StringFormat* format,
                        const Gdiplus::Brush* brush);
+// A readout box of the tapes: the box filled black, the drum (rolled by `frac`) and the leading
+// digits (`leading` in the readout's counted format) in green Arial 18 clipped to the box, then
+// the box framed with the green 1 px pen.
+void DrawRollingReadout(DisplayCanvas& display, const RollingReadout& readout, float frac,
+                        double leading);
 // The brush of a list entry: white when it is the selected one, green otherwise.
 const Gdiplus::Brush* SelectionHighlight(const DisplayCanvas& display, bool selected);
 // Runs `drawClipped` clipped to the closed polygon through `points`, then removes the clip and
 // empties scratchPath.
 void ClipToPolygon(DisplayCanvas& display, std::span<const IntPoint> points,
                    const std::function<void()>& drawClipped);
+// The same, clipped to the polygon and, as a figure of its own closed by its chord, the arc.
+void ClipToPolygonAndArc(DisplayCanvas& display, std::span<const IntPoint> points,
+                         const IntArc& arc, const std::function<void()>& drawClipped);
 // Moves the origin to (cx, cy) and turns the axes by `angle` degrees clockwise, both prepended
 // to the current transform; Graphics::ResetTransform ends the turned drawing.
 void RotateAbout(DisplayCanvas& display, float cx, float cy, float angle);
@@ -106,6 +114,9 @@ void DrawPfdStatusPage(DisplayCanvas& display);
 void DrawSystemPage(DisplayCanvas& display);
 
 // PFD and FLIR instruments.
+// The limit of a needle's travel: the value when above `low`, else `low`; then that when below
+// `high`, else `high`. A value that is not a number gives `low`.
+float ClampNeedle(float value, float low, float high);
 void DrawAttitudeIndicator(DisplayCanvas& display, FlightLayout layout);
 void DrawDeviationScales(DisplayCanvas& display);
 void DrawCompassRose(DisplayCanvas& display, HeadingLayout layout);

@@ -1,7 +1,7 @@
 // Milliseconds per frame of the PFD and FLIR pages, drawn whole (frame, gates and page) on a
 // 512 x 512 surface in an approach's values: one display alone, and four displays drawing the
-// PFD, FLIR, PFD and FLIR pages at once, each on its own thread and surface (the time of one
-// frame of one display while the four draw).
+// PFD, FLIR, PFD and FLIR pages (or the PFD page on all four) at once, each on its own thread
+// and surface (the time of one frame of one display while the four draw).
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -60,6 +60,22 @@ void FourDisplaysAtOnce(benchmark::State& state) {
     bench_support::DisplayRounds<OneOfFour>(static_cast<int>(kPages.size())).Measure(state);
 }
 BENCHMARK(FourDisplaysAtOnce)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+// Four displays all on the PFD page.
+class PfdOfFour : public PageDisplay {
+  public:
+    explicit PfdOfFour(int /*index*/) : PageDisplay(PFD_PAGE_PFD) {}
+};
+
+void FourPfdDisplaysAtOnce(benchmark::State& state) {
+    testing_support::SetApproachValues();
+    bench_support::DisplayRounds<PfdOfFour>(static_cast<int>(kPages.size())).Measure(state);
+}
+BENCHMARK(FourPfdDisplaysAtOnce)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Repetitions(9)

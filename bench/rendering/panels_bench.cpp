@@ -73,12 +73,10 @@ void Register(const char* name, void (*frame)(benchmark::State&)) {
 }
 
 const bool kRegistered = [] {
-    Register("PageFrame/backup", [](benchmark::State& state) {
-        PageFrame<Tev_Backup>(state, kBackupSurface, AsItIs);
-    });
-    Register("PageFrame/radio", [](benchmark::State& state) {
-        PageFrame<Tev_Radio>(state, kRadioSurface, AsItIs);
-    });
+    Register("PageFrame/backup",
+             [](benchmark::State& state) { PageFrame<Tev_Backup>(state, kBackupSurface, AsItIs); });
+    Register("PageFrame/radio",
+             [](benchmark::State& state) { PageFrame<Tev_Radio>(state, kRadioSurface, AsItIs); });
     Register("PageFrame/battery", [](benchmark::State& state) {
         PageFrame<Tev_Batre>(state, kBatteryPanelSize, AsItIs);
     });

@@ -82,7 +82,7 @@ TEST_F(RenderFrame, APfdWithoutAvionicsPowerIsTheBlackSquare) {
 }
 
 // The brightness variable gives the green brush its alpha; at 0 or below, and when it is not a
-// number, the page is not drawn.
+// number, the page is not drawn. The PFD page starts with its own black canvas.
 TEST_F(RenderFrame, APfdTakesItsBrightnessAsTheGreenAlpha) {
     Power(true, false);
     Set("PFD1_SCREEN_MODE", 0);
@@ -90,10 +90,18 @@ TEST_F(RenderFrame, APfdTakesItsBrightnessAsTheGreenAlpha) {
         double brightness;
         int alpha;
     } cases[] = {{0, 0}, {kNan, 0}, {-1, 0}, {1, 196}, {0.25, 196}, {1.5, 255}, {2, 255}};
+    const auto page = Then(kPrologue, {ClearCall(), BlackCanvasCall(512, 512)});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.brightness);
         Set("pfd1_offnightday", c.brightness);
-        EXPECT_TRUE(CallsAre(NextFrame(pfd1), kPrologue));
+        std::vector<RecordedCall> frame = NextFrame(pfd1);
+        if (c.alpha == 0) {
+            EXPECT_TRUE(CallsAre(frame, kPrologue));
+        } else {
+            ASSERT_GT(frame.size(), page.size());
+            frame.resize(page.size());
+            EXPECT_TRUE(CallsAre(frame, page));
+        }
         EXPECT_EQ(GreenAlpha(pfd1), c.alpha);
     }
 }
@@ -125,6 +133,7 @@ TEST_F(RenderFrame, APfdWithoutADisplayNumberIsTheBlackSquare) {
 TEST_F(RenderFrame, APfdScreenModeOutsideItsPagesIsTheBlackSquare) {
     Power(true, false);
     Set("pfd1_offnightday", 2);
+    NextFrame(pfd1);  // the module sets each display's starting page as it starts
     for (double mode : {5.0, -1.0}) {
         SCOPED_TRACE(mode);
         Set("PFD1_SCREEN_MODE", mode);
