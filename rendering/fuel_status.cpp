@@ -229,14 +229,14 @@ void DrawPounds(DisplayCanvas& display, float pounds, const Box& box, const Gdip
 
 void DrawHeadTexts(DisplayCanvas& display, const FuelLayout& layout) {
     const Gdiplus::Font* font = display.fontArial20Bold.get();
-    const Gdiplus::StringFormat* near = display.formatNear.get();
+    const Gdiplus::StringFormat* nearFormat = display.formatNear.get();
     const Gdiplus::Brush* green = display.greenBrush.get();
-    DrawLabel(display, L"USABLE FUEL", font, layout.title, near, green);
+    DrawLabel(display, L"USABLE FUEL", font, layout.title, nearFormat, green);
     DrawPounds(display, simValueCache.fuelTotalLbs, layout.total, green);
     DrawValue(display, kFlowFormat, {simValueCache.eng1FuelFlowPph.Get()}, kFlowCapacity, font,
-              layout.flow1, near, green);
+              layout.flow1, nearFormat, green);
     DrawValue(display, kFlowFormat, {simValueCache.eng2FuelFlowPph.Get()}, kFlowCapacity, font,
-              layout.flow2, near, green);
+              layout.flow2, nearFormat, green);
 }
 
 // The tank coloured whole, blacked out from the top down to its level, outlined, and its number.
