@@ -16,14 +16,14 @@ constexpr Box kFrames[] = {{20, 25, 53, 20}, {20, 48, 53, 17}};
 
 void DrawBatteryPanel(DisplayCanvas& display) {
     const float volts = simValueCache.batteryVoltage;
-    const Gdiplus::StringFormat* near = display.formatNear.get();
+    const Gdiplus::StringFormat* nearFormat = display.formatNear.get();
     const Gdiplus::Brush* green = display.greenBrush.get();
-    DrawLabel(display, L"DC", display.fontArial14.get(), kDcLabelBox, near, green);
-    DrawLabel(display, L"VOLTS", display.fontArial14.get(), kVoltsLabelBox, near, green);
-    DrawValue(display, L"%2.1f", {volts}, 5, display.fontArial20Bold.get(), kVoltageBox, near,
+    DrawLabel(display, L"DC", display.fontArial14.get(), kDcLabelBox, nearFormat, green);
+    DrawLabel(display, L"VOLTS", display.fontArial14.get(), kVoltsLabelBox, nearFormat, green);
+    DrawValue(display, L"%2.1f", {volts}, 5, display.fontArial20Bold.get(), kVoltageBox, nearFormat,
               green);
     if (volts < kLowBelow) {
-        DrawLabel(display, L"LO", display.fontArial18Bold.get(), kLowLabelBox, near, green);
+        DrawLabel(display, L"LO", display.fontArial18Bold.get(), kLowLabelBox, nearFormat, green);
     }
     for (const Box& frame : kFrames) {
         display.graphics->DrawRectangle(display.greenPen1.get(), frame.ToRectF());

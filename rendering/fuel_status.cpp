@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "rendering/page.h"
+#include "rendering/path_steps.h"
 
 namespace {
 
@@ -228,20 +229,14 @@ void DrawPounds(DisplayCanvas& display, float pounds, const Box& box, const Gdip
 
 void DrawHeadTexts(DisplayCanvas& display, const FuelLayout& layout) {
     const Gdiplus::Font* font = display.fontArial20Bold.get();
-    const Gdiplus::StringFormat* near = display.formatNear.get();
+    const Gdiplus::StringFormat* nearFormat = display.formatNear.get();
     const Gdiplus::Brush* green = display.greenBrush.get();
-    DrawLabel(display, L"USABLE FUEL", font, layout.title, near, green);
+    DrawLabel(display, L"USABLE FUEL", font, layout.title, nearFormat, green);
     DrawPounds(display, simValueCache.fuelTotalLbs, layout.total, green);
     DrawValue(display, kFlowFormat, {simValueCache.eng1FuelFlowPph.Get()}, kFlowCapacity, font,
-              layout.flow1, near, green);
+              layout.flow1, nearFormat, green);
     DrawValue(display, kFlowFormat, {simValueCache.eng2FuelFlowPph.Get()}, kFlowCapacity, font,
-              layout.flow2, near, green);
-}
-
-void DrawOutline(DisplayCanvas& display, const RoundedBox& box) {
-    RoundedBoxPath(display, box);
-    display.graphics->DrawPath(display.greenPen1.get(), display.scratchPath.get());
-    display.scratchPath->Reset();
+              layout.flow2, nearFormat, green);
 }
 
 // The tank coloured whole, blacked out from the top down to its level, outlined, and its number.
@@ -277,26 +272,17 @@ void DrawProbeExtended(DisplayCanvas& display, const FuelLayout& layout) {
               display.greenBrush.get());
 }
 
-void DrawConnectedLines(DisplayCanvas& display, std::span<const IntPoint> points) {
-    Gdiplus::GraphicsPath& path = *display.scratchPath;
-    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-        path.AddLine(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y);
-    }
-    display.graphics->DrawPath(display.greenPen1.get(), &path);
-    path.Reset();
-}
-
 // The manifold, the crossfeed, the connecting lines and the refuel point.
 void DrawPlumbing(DisplayCanvas& display, const FuelLayout& layout) {
     const Gdiplus::Pen* pen = display.greenPen1.get();
     display.graphics->DrawEllipse(pen, layout.crossfeed.ToRectF());
-    DrawConnectedLines(display, layout.manifold);
+    DrawJoinedPoints(display, pen, layout.manifold);
     for (const IntLine& line : layout.connections) {
         display.graphics->DrawLine(pen, line.from.x, line.from.y, line.to.x, line.to.y);
     }
     const IntPoint* p = layout.refuelPoint;
     const IntPoint triangle[] = {p[0], p[1], p[2], p[0]};
-    DrawConnectedLines(display, triangle);
+    DrawJoinedPoints(display, pen, triangle);
 }
 
 }  // namespace
@@ -304,11 +290,11 @@ void DrawPlumbing(DisplayCanvas& display, const FuelLayout& layout) {
 void DrawFuelStatus(DisplayCanvas& display, StatusLayout layout) {
     const FuelLayout& fuel = layout == StatusLayout::Pfd ? kPfdLayout : kCduLayout;
     DrawHeadTexts(display, fuel);
-    DrawOutline(display, fuel.leftFlowFrame);
+    DrawRoundedBox(display, display.greenPen1.get(), fuel.leftFlowFrame);
     DrawTanks(display, fuel, 0, kLeftTanks);
     DrawProbeExtended(display, fuel);
-    DrawOutline(display, fuel.rightFlowFrame);
+    DrawRoundedBox(display, display.greenPen1.get(), fuel.rightFlowFrame);
     DrawTanks(display, fuel, kLeftTanks, kTankCount);
-    DrawOutline(display, fuel.spareOutline);
+    DrawRoundedBox(display, display.greenPen1.get(), fuel.spareOutline);
     DrawPlumbing(display, fuel);
 }

@@ -38,14 +38,14 @@ constexpr FixedLabel kLabels[] = {
 void DrawRefuelMenu(DisplayCanvas& display) {
     const std::int16_t probe = simValueCache.probeAirRefuel;
     const Gdiplus::Font* font = display.fontArial16.get();
-    const Gdiplus::StringFormat* near = display.formatNear.get();
+    const Gdiplus::StringFormat* nearFormat = display.formatNear.get();
     for (int i = 0; i < static_cast<int>(std::size(kProbeEntries)); ++i) {
         const ProbeEntry& entry = kProbeEntries[i];
         const bool selected = i == probe;
-        DrawLabel(display, selected ? entry.selected : entry.unselected, font, entry.box, near,
-                  SelectionHighlight(display, selected));
+        DrawLabel(display, selected ? entry.selected : entry.unselected, font, entry.box,
+                  nearFormat, SelectionHighlight(display, selected));
     }
     for (const FixedLabel& label : kLabels) {
-        DrawLabel(display, label.text, font, label.box, near, display.greenBrush.get());
+        DrawLabel(display, label.text, font, label.box, nearFormat, display.greenBrush.get());
     }
 }
