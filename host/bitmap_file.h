@@ -6,7 +6,7 @@
 #include <string>
 
 #include "host/module_loader.h"
-#include "platform/gdiplus/control_image.h"
+#include "platform/gdiplus/image_pixels.h"
 
 namespace host {
 

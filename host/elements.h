@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gdiplus/control_image.h"
+#include "platform/gdiplus/image_pixels.h"
 #include "platform/panel/element_records.h"
 
 namespace host {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/win32/control_windows.h"
+#include "host/peer_window.h"
 #include "var_bridge/fsuipc_block.h"
 #include "var_bridge/fsuipc_client.h"
 
@@ -28,25 +28,25 @@ FsuipcPeer::FsuipcPeer() {
 }
 
 FsuipcPeer::~FsuipcPeer() {
-    if (window_ != nullptr) zel::win32::RemoveWindow(window_);
+    if (window_ != nullptr) RemovePeerWindow(window_);
 }
 
 void FsuipcPeer::SetMode(FsuipcMode mode) {
     mode_ = mode;
     const bool wantWindow = mode != FsuipcMode::Off;
     if (wantWindow && window_ == nullptr) {
-        window_ = zel::win32::AddWindow(kWindowClass, [this](UINT message, WPARAM w, LPARAM l) {
+        window_ = AddPeerWindow(kWindowClass, [this](UINT message, WPARAM w, LPARAM l) {
             return OnMessage(message, w, l);
         });
     } else if (!wantWindow && window_ != nullptr) {
-        zel::win32::RemoveWindow(window_);
+        RemovePeerWindow(window_);
         window_ = nullptr;
     }
 }
 
 std::vector<BYTE> FsuipcPeer::ReadOffsets(DWORD offset, std::size_t size) const {
     if (offset >= kMemorySize) return {};
-    const std::size_t count = std::min(size, kMemorySize - offset);
+    const std::size_t count = std::min<std::size_t>(size, kMemorySize - offset);
     std::vector<BYTE> bytes(memory_.begin() + offset, memory_.begin() + offset + count);
     Answer(offset, static_cast<DWORD>(count), bytes.data());
     return bytes;
@@ -54,7 +54,7 @@ std::vector<BYTE> FsuipcPeer::ReadOffsets(DWORD offset, std::size_t size) const 
 
 void FsuipcPeer::WriteOffsets(DWORD offset, const std::vector<BYTE>& bytes) {
     if (offset >= kMemorySize) return;
-    const std::size_t count = std::min(bytes.size(), kMemorySize - offset);
+    const std::size_t count = std::min<std::size_t>(bytes.size(), kMemorySize - offset);
     std::copy_n(bytes.begin(), count, memory_.begin() + offset);
 }
 

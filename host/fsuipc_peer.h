@@ -11,7 +11,7 @@
 #include <deque>
 #include <vector>
 
-#include "platform/win32/types.h"
+#include "platform/os.h"
 
 namespace host {
 

@@ -1,6 +1,6 @@
 #include "host/gauge_instance.h"
 
-#include "platform/gdiplus/control_gdiplus.h"
+#include "host/surfaces.h"
 
 namespace host {
 
@@ -17,7 +17,7 @@ GaugeInstance::GaugeInstance(const GaugeEntry& entry, const LoadedModule& module
             *reinterpret_cast<ELEMENT_STATIC_IMAGE*>(templateRoot));
         root_->header.gauge_header = &header_;
         root_->image_flags |= IMAGE_ON_SCREEN;
-        root_->hdc = zel::gdiplus::CreateDeviceContext(surfaceWidth, surfaceHeight);
+        root_->hdc = CreateSurface(surfaceWidth, surfaceHeight);
         elementList_[0] = &root_->header;
         header_.elements_list = elementList_;
     }
@@ -29,7 +29,7 @@ GaugeInstance::~GaugeInstance() {
 
 void GaugeInstance::RemoveDeviceContext() {
     if (root_ && root_->hdc) {
-        zel::gdiplus::DeleteDeviceContext(root_->hdc);
+        DeleteSurface(root_->hdc);
         root_->hdc = nullptr;
     }
 }
@@ -42,7 +42,7 @@ bool GaugeInstance::TakePicture() {
     if (!root_ || (root_->image_flags & IMAGE_ON_SCREEN) != 0 || root_->hdc == nullptr) {
         return false;
     }
-    picture_ = zel::gdiplus::CopyImage(root_->hdc);
+    picture_ = CopySurface(root_->hdc);
     ++pictureCount_;
     root_->image_flags |= IMAGE_ON_SCREEN;
     return true;

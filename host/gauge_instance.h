@@ -9,7 +9,7 @@
 #include "host/elements.h"
 #include "host/module_loader.h"
 #include "host/panel_config.h"
-#include "platform/gdiplus/control_image.h"
+#include "platform/gdiplus/image_pixels.h"
 #include "platform/panel/service_codes.h"
 
 namespace host {

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "host/module_files.h"
-#include "platform/gdiplus/control_gdiplus.h"
+#include "host/surfaces.h"
 #include "platform/panel/service_codes.h"
 #include "rendering/surface_sizes.h"
 
@@ -34,7 +34,7 @@ GAUGEHDR* FindHeader(const LoadedModule& module, const std::string& gauge) {
 }  // namespace
 
 Host::Host(HostOptions options) : options_(std::move(options)) {
-    zel::gdiplus::InitFonts();
+    StartDrawing();
     if (options_.scheduler) scheduler_ = std::make_unique<SchedulerModule>(*options_.scheduler);
     zel::win32::TakeAssertionReports();
 }
@@ -156,18 +156,6 @@ bool Host::WaitForPicture(GaugeInstance& gauge, double timeoutSeconds) {
     return FramesUntil([&] { return gauge.pictureCount() >= wanted; }, timeoutSeconds);
 }
 
-std::optional<std::vector<zel::gdiplus::RecordedCall>> Host::RecordNextFrame(
-    GaugeInstance& gauge, double timeoutSeconds) {
-    if (gauge.dc() == nullptr || !WaitForPicture(gauge, timeoutSeconds)) return std::nullopt;
-    zel::gdiplus::TakeRecord(gauge.dc());
-    zel::gdiplus::SetRecording(gauge.dc(), true);
-    const bool drawn = WaitForPicture(gauge, timeoutSeconds);
-    zel::gdiplus::SetRecording(gauge.dc(), false);
-    auto calls = zel::gdiplus::TakeRecord(gauge.dc());
-    if (!drawn) return std::nullopt;
-    return calls;
-}
-
 bool Host::FramesUntil(const std::function<bool()>& done, double timeoutSeconds) {
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
@@ -197,7 +185,7 @@ void Host::Snapshot(const std::string& folder) const {
     for (const auto& gauge : gauges_) {
         if (gauge->pictureCount() == 0) continue;
         const fs::path file = fs::path(folder) / (gauge->SnapshotName() + ".png");
-        if (!zel::gdiplus::WritePng(gauge->picture(), file.string())) {
+        if (!WritePng(gauge->picture(), file.string())) {
             throw std::runtime_error("cannot write " + file.string());
         }
     }

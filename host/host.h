@@ -18,14 +18,13 @@
 #include "host/scheduler_module.h"
 #include "host/sim.h"
 #include "host/simconnect_sim.h"
-#include "platform/gdiplus/control_record.h"
 #include "platform/win32/control_assertions.h"
 
 namespace host {
 
 struct HostOptions {
     // Folders searched for module files after the panel configuration's own folder.
-    std::vector<std::string> moduleDirs = {ZEL_MODULE_DIR};
+    std::vector<std::string> moduleDirs = DefaultModuleDirs();
     // The scheduler module with its exports, or none when it is not loaded.
     std::optional<SchedulerLayout> scheduler = SchedulerLayout{};
 };
@@ -57,12 +56,6 @@ class Host {
     // limit. Right after that frame a display gauge is idle: its render thread draws again only
     // when a later frame requests a picture.
     bool WaitForPicture(GaugeInstance& gauge, double timeoutSeconds = 20.0);
-    // The drawing calls of the gauge's next whole frame, the one whose picture it hands over
-    // last: from the next picture handed over on, recording is on until the following one.
-    // Nothing when the gauge has no surface or handed over no such picture within the time
-    // limit. Recording is off afterwards.
-    std::optional<std::vector<zel::gdiplus::RecordedCall>> RecordNextFrame(
-        GaugeInstance& gauge, double timeoutSeconds = 20.0);
     // Per gauge: pre-kill (12), disconnect (15); then module deinit. Idempotent.
     void Stop();
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/panel/gauge_records.h"
 
@@ -25,5 +26,9 @@ std::unique_ptr<LoadedModule> LoadModuleFile(const std::string& name, const std:
 
 // The file name a module has on this system ("Tev_QX40B" -> "Tev_QX40B.so").
 std::string ModuleFileName(const std::string& name);
+
+// Where the build puts the modules: Linux, the build's module folder; Windows, the folder
+// "modules" beside the folder of the host program.
+std::vector<std::string> DefaultModuleDirs();
 
 }  // namespace host

@@ -70,4 +70,8 @@ std::string ModuleFileName(const std::string& name) {
     return name + ".so";
 }
 
+std::vector<std::string> DefaultModuleDirs() {
+    return {ZEL_MODULE_DIR};
+}
+
 }  // namespace host

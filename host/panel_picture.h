@@ -3,7 +3,7 @@
 #pragma once
 
 #include "host/host.h"
-#include "platform/gdiplus/control_image.h"
+#include "platform/gdiplus/image_pixels.h"
 
 namespace host {
 

@@ -20,6 +20,7 @@ ScriptCommands::ScriptCommands() {
     AddFsuipcCommands(*this);
     AddElementCommands(*this);
     AddRenderCommands(*this);
+    AddRecordCommands(*this);
 }
 
 void ScriptCommands::AddPrint(const std::string& what, ScriptCommand command) {

@@ -46,5 +46,6 @@ void AddInputCommands(ScriptCommands& commands);
 void AddFsuipcCommands(ScriptCommands& commands);
 void AddElementCommands(ScriptCommands& commands);
 void AddRenderCommands(ScriptCommands& commands);
+void AddRecordCommands(ScriptCommands& commands);
 
 }  // namespace host

@@ -19,7 +19,9 @@ struct AircraftRef {
     const Unit* unit = nullptr;
 
     std::string Label() const {
-        return "A:" + name + (indexed ? ":" + std::to_string(index) : "") + " " + unit->name;
+        std::string label = "A:" + name;
+        if (indexed) label.append(":").append(std::to_string(index));
+        return label.append(" ").append(unit->name);
     }
 };
 

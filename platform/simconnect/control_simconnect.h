@@ -1,4 +1,4 @@
-// Linux, host side: the simulator end of SimConnect. The host installs one backend; every
+// Host side: the simulator end of SimConnect. The host installs one backend; every
 // SimConnect call of a module is handed to it. Panel thread only.
 #pragma once
 
@@ -46,5 +46,7 @@ class Backend {
 
 // Null: every call fails with E_FAIL, as when the simulator has no SimConnect.
 void SetBackend(Backend* backend);
+// The backend the library's calls reach.
+Backend* CurrentBackend();
 
 }  // namespace zel::simconnect

@@ -1,5 +1,6 @@
 // The SimConnect calls the cockpit module makes, declared from their documented behaviour.
-// Linux: answered by the panel host. Windows: bound at run time to "SimConnect.dll".
+// Linux: answered by the panel host. Windows: bound at run time to "SimConnect.dll", whose
+// functions take their arguments as every Windows API does (WINAPI).
 #pragma once
 
 #include "platform/os.h"
@@ -64,31 +65,33 @@ static_assert(sizeof(SIMCONNECT_RECV_SYSTEM_STATE) == 284);
 using DispatchProc = void(CALLBACK*)(SIMCONNECT_RECV* data, DWORD size, void* context);
 
 extern "C" {
-HRESULT SimConnect_Open(HANDLE* handle, LPCSTR name, HWND window, DWORD userEventWin32,
-                        HANDLE eventHandle, DWORD configIndex);
-HRESULT SimConnect_Close(HANDLE handle);
-HRESULT SimConnect_CallDispatch(HANDLE handle, DispatchProc dispatch, void* context);
+HRESULT WINAPI SimConnect_Open(HANDLE* handle, LPCSTR name, HWND window, DWORD userEventWin32,
+                               HANDLE eventHandle, DWORD configIndex);
+HRESULT WINAPI SimConnect_Close(HANDLE handle);
+HRESULT WINAPI SimConnect_CallDispatch(HANDLE handle, DispatchProc dispatch, void* context);
 
-HRESULT SimConnect_SubscribeToSystemEvent(HANDLE handle, SIMCONNECT_CLIENT_EVENT_ID event,
-                                          LPCSTR systemEventName);
-HRESULT SimConnect_RequestSystemState(HANDLE handle, SIMCONNECT_DATA_REQUEST_ID request,
-                                      LPCSTR state);
+HRESULT WINAPI SimConnect_SubscribeToSystemEvent(HANDLE handle, SIMCONNECT_CLIENT_EVENT_ID event,
+                                                 LPCSTR systemEventName);
+HRESULT WINAPI SimConnect_RequestSystemState(HANDLE handle, SIMCONNECT_DATA_REQUEST_ID request,
+                                             LPCSTR state);
 // An empty name makes a private event of the client.
-HRESULT SimConnect_MapClientEventToSimEvent(HANDLE handle, SIMCONNECT_CLIENT_EVENT_ID event,
-                                            LPCSTR simEventName);
-HRESULT SimConnect_AddClientEventToNotificationGroup(HANDLE handle,
-                                                     SIMCONNECT_NOTIFICATION_GROUP_ID group,
-                                                     SIMCONNECT_CLIENT_EVENT_ID event,
-                                                     BOOL maskable);
-HRESULT SimConnect_SetNotificationGroupPriority(HANDLE handle,
-                                                SIMCONNECT_NOTIFICATION_GROUP_ID group,
+HRESULT WINAPI SimConnect_MapClientEventToSimEvent(HANDLE handle, SIMCONNECT_CLIENT_EVENT_ID event,
+                                                   LPCSTR simEventName);
+HRESULT WINAPI SimConnect_AddClientEventToNotificationGroup(HANDLE handle,
+                                                            SIMCONNECT_NOTIFICATION_GROUP_ID group,
+                                                            SIMCONNECT_CLIENT_EVENT_ID event,
+                                                            BOOL maskable);
+HRESULT WINAPI SimConnect_SetNotificationGroupPriority(HANDLE handle,
+                                                       SIMCONNECT_NOTIFICATION_GROUP_ID group,
+                                                       DWORD priority);
+HRESULT WINAPI SimConnect_MapInputEventToClientEvent(HANDLE handle, SIMCONNECT_INPUT_GROUP_ID group,
+                                                     LPCSTR inputDefinition,
+                                                     SIMCONNECT_CLIENT_EVENT_ID downEvent,
+                                                     DWORD downValue,
+                                                     SIMCONNECT_CLIENT_EVENT_ID upEvent,
+                                                     DWORD upValue, BOOL maskable);
+HRESULT WINAPI SimConnect_SetInputGroupState(HANDLE handle, SIMCONNECT_INPUT_GROUP_ID group,
+                                             DWORD state);
+HRESULT WINAPI SimConnect_SetInputGroupPriority(HANDLE handle, SIMCONNECT_INPUT_GROUP_ID group,
                                                 DWORD priority);
-HRESULT SimConnect_MapInputEventToClientEvent(HANDLE handle, SIMCONNECT_INPUT_GROUP_ID group,
-                                              LPCSTR inputDefinition,
-                                              SIMCONNECT_CLIENT_EVENT_ID downEvent, DWORD downValue,
-                                              SIMCONNECT_CLIENT_EVENT_ID upEvent, DWORD upValue,
-                                              BOOL maskable);
-HRESULT SimConnect_SetInputGroupState(HANDLE handle, SIMCONNECT_INPUT_GROUP_ID group, DWORD state);
-HRESULT SimConnect_SetInputGroupPriority(HANDLE handle, SIMCONNECT_INPUT_GROUP_ID group,
-                                         DWORD priority);
 }

@@ -19,7 +19,7 @@ Fn Bind(const char* name) {
 // Calls the library's export `Name` with the arguments as given; E_FAIL when it is not there.
 template <const char* Name, typename... Args>
 HRESULT Forward(Args... args) {
-    using Fn = HRESULT(__stdcall*)(Args...);
+    using Fn = HRESULT(WINAPI*)(Args...);
     static const Fn fn = Bind<Fn>(Name);
     return fn ? fn(args...) : E_FAIL;
 }
@@ -41,63 +41,65 @@ constexpr char kSetInputGroupPriority[] = "SimConnect_SetInputGroupPriority";
 
 extern "C" {
 
-HRESULT SimConnect_Open(HANDLE* handle, LPCSTR name, HWND window, DWORD userEventWin32,
-                        HANDLE eventHandle, DWORD configIndex) {
+HRESULT WINAPI SimConnect_Open(HANDLE* handle, LPCSTR name, HWND window, DWORD userEventWin32,
+                               HANDLE eventHandle, DWORD configIndex) {
     if (handle != nullptr) *handle = nullptr;
     return Forward<kOpen>(handle, name, window, userEventWin32, eventHandle, configIndex);
 }
 
-HRESULT SimConnect_Close(HANDLE handle) {
+HRESULT WINAPI SimConnect_Close(HANDLE handle) {
     return Forward<kClose>(handle);
 }
 
-HRESULT SimConnect_CallDispatch(HANDLE handle, DispatchProc dispatch, void* context) {
+HRESULT WINAPI SimConnect_CallDispatch(HANDLE handle, DispatchProc dispatch, void* context) {
     return Forward<kCallDispatch>(handle, dispatch, context);
 }
 
-HRESULT SimConnect_SubscribeToSystemEvent(HANDLE handle, SIMCONNECT_CLIENT_EVENT_ID event,
-                                          LPCSTR systemEventName) {
+HRESULT WINAPI SimConnect_SubscribeToSystemEvent(HANDLE handle, SIMCONNECT_CLIENT_EVENT_ID event,
+                                                 LPCSTR systemEventName) {
     return Forward<kSubscribeToSystemEvent>(handle, event, systemEventName);
 }
 
-HRESULT SimConnect_RequestSystemState(HANDLE handle, SIMCONNECT_DATA_REQUEST_ID request,
-                                      LPCSTR state) {
+HRESULT WINAPI SimConnect_RequestSystemState(HANDLE handle, SIMCONNECT_DATA_REQUEST_ID request,
+                                             LPCSTR state) {
     return Forward<kRequestSystemState>(handle, request, state);
 }
 
-HRESULT SimConnect_MapClientEventToSimEvent(HANDLE handle, SIMCONNECT_CLIENT_EVENT_ID event,
-                                            LPCSTR simEventName) {
+HRESULT WINAPI SimConnect_MapClientEventToSimEvent(HANDLE handle, SIMCONNECT_CLIENT_EVENT_ID event,
+                                                   LPCSTR simEventName) {
     return Forward<kMapClientEventToSimEvent>(handle, event, simEventName);
 }
 
-HRESULT SimConnect_AddClientEventToNotificationGroup(HANDLE handle,
-                                                     SIMCONNECT_NOTIFICATION_GROUP_ID group,
-                                                     SIMCONNECT_CLIENT_EVENT_ID event,
-                                                     BOOL maskable) {
+HRESULT WINAPI SimConnect_AddClientEventToNotificationGroup(HANDLE handle,
+                                                            SIMCONNECT_NOTIFICATION_GROUP_ID group,
+                                                            SIMCONNECT_CLIENT_EVENT_ID event,
+                                                            BOOL maskable) {
     return Forward<kAddClientEventToNotificationGroup>(handle, group, event, maskable);
 }
 
-HRESULT SimConnect_SetNotificationGroupPriority(HANDLE handle,
-                                                SIMCONNECT_NOTIFICATION_GROUP_ID group,
-                                                DWORD priority) {
+HRESULT WINAPI SimConnect_SetNotificationGroupPriority(HANDLE handle,
+                                                       SIMCONNECT_NOTIFICATION_GROUP_ID group,
+                                                       DWORD priority) {
     return Forward<kSetNotificationGroupPriority>(handle, group, priority);
 }
 
-HRESULT SimConnect_MapInputEventToClientEvent(HANDLE handle, SIMCONNECT_INPUT_GROUP_ID group,
-                                              LPCSTR inputDefinition,
-                                              SIMCONNECT_CLIENT_EVENT_ID downEvent, DWORD downValue,
-                                              SIMCONNECT_CLIENT_EVENT_ID upEvent, DWORD upValue,
-                                              BOOL maskable) {
+HRESULT WINAPI SimConnect_MapInputEventToClientEvent(HANDLE handle, SIMCONNECT_INPUT_GROUP_ID group,
+                                                     LPCSTR inputDefinition,
+                                                     SIMCONNECT_CLIENT_EVENT_ID downEvent,
+                                                     DWORD downValue,
+                                                     SIMCONNECT_CLIENT_EVENT_ID upEvent,
+                                                     DWORD upValue, BOOL maskable) {
     return Forward<kMapInputEventToClientEvent>(handle, group, inputDefinition, downEvent,
                                                 downValue, upEvent, upValue, maskable);
 }
 
-HRESULT SimConnect_SetInputGroupState(HANDLE handle, SIMCONNECT_INPUT_GROUP_ID group, DWORD state) {
+HRESULT WINAPI SimConnect_SetInputGroupState(HANDLE handle, SIMCONNECT_INPUT_GROUP_ID group,
+                                             DWORD state) {
     return Forward<kSetInputGroupState>(handle, group, state);
 }
 
-HRESULT SimConnect_SetInputGroupPriority(HANDLE handle, SIMCONNECT_INPUT_GROUP_ID group,
-                                         DWORD priority) {
+HRESULT WINAPI SimConnect_SetInputGroupPriority(HANDLE handle, SIMCONNECT_INPUT_GROUP_ID group,
+                                                DWORD priority) {
     return Forward<kSetInputGroupPriority>(handle, group, priority);
 }
 }

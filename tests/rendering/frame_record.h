@@ -3,8 +3,7 @@
 
 #include <vector>
 
-#include "host/host.h"
-#include "platform/gdiplus/control_record.h"
+#include "host/frame_record.h"
 
 namespace testing_support {
 
@@ -14,7 +13,7 @@ inline std::vector<zel::gdiplus::RecordedCall> RecordNextFrame(host::Host& host,
                                                                host::GaugeInstance& gauge) {
     if (!host.started()) host.Start();
     if (!host.Settle()) return {};
-    return host.RecordNextFrame(gauge).value_or(std::vector<zel::gdiplus::RecordedCall>{});
+    return host::RecordNextFrame(host, gauge).value_or(std::vector<zel::gdiplus::RecordedCall>{});
 }
 
 }  // namespace testing_support

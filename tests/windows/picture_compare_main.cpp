@@ -1,0 +1,42 @@
+// picture-compare: compares a picture drawn under Wine with the Linux build's picture of the
+// same frame.
+//   picture-compare [--limit N] WINE.png LINUX.png
+// Prints one line with the numbers; exits 0 when the largest group of different pixels has at
+// most N pixels, 1 when it has more or the sizes differ, 2 when a file cannot be read.
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "tests/windows/picture_diff.h"
+
+int main(int argc, char** argv) {
+    int limit = windows_run::kGroupLimit;
+    int first = 1;
+    if (argc == 5 && std::string(argv[1]) == "--limit") {
+        limit = std::atoi(argv[2]);
+        first = 3;
+    }
+    if (argc - first != 2) {
+        std::cerr << "usage: picture-compare [--limit N] WINE.png LINUX.png\n";
+        return 2;
+    }
+    const auto a = windows_run::ReadPng(argv[first]);
+    const auto b = windows_run::ReadPng(argv[first + 1]);
+    if (a.argb.empty() || b.argb.empty()) {
+        std::cerr << "picture-compare: cannot read "
+                  << (a.argb.empty() ? argv[first] : argv[first + 1]) << "\n";
+        return 2;
+    }
+    const auto difference = windows_run::Compare(a, b);
+    if (!difference.sameSize) {
+        std::cout << argv[first] << ": size " << a.width << " x " << a.height << ", expected "
+                  << b.width << " x " << b.height << "\n";
+        return 1;
+    }
+    const bool same = difference.largestGroup <= limit;
+    std::cout << argv[first] << ": " << difference.differentPixels
+              << " different pixels, largest group " << difference.largestGroup << " at ("
+              << difference.groupX << ", " << difference.groupY << ")" << (same ? "" : "  DIFFERS")
+              << "\n";
+    return same ? 0 : 1;
+}

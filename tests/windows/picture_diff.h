@@ -1,0 +1,41 @@
+// How far a picture drawn by the system's GDI+ (under Wine) is from the same frame drawn by our
+// stand-in. The two differ where the implementations do: edges without antialiasing, arcs
+// flattened into segments, text a pixel higher. Both pictures are blurred first (a Gaussian of
+// `blur` pixels), which evens out how an edge is antialiased and leaves of a shift by a pixel a
+// small difference, while a stroke that one picture has and the other lacks stays a large one.
+// A pixel whose blurred colours differ by more than `colourDistance` in a channel is different,
+// and a difference matters only as a group: one wrong digit of a readout is a group of dozens
+// of such pixels. Any thread; no shared state.
+#pragma once
+
+#include <string>
+
+#include "platform/gdiplus/image_pixels.h"
+
+namespace windows_run {
+
+// The largest group of different pixels that two pictures of the same frame showed (measured
+// over every gallery picture); a wrong digit of a readout makes a larger one.
+constexpr int kGroupLimit = 12;
+
+struct Tolerance {
+    double blur = 1.5;        // the Gaussian's standard deviation, pixels
+    int colourDistance = 80;  // largest difference of one blurred premultiplied channel, 0 to 255
+    int groupReach = 2;       // different pixels this close belong to one group
+};
+
+struct PictureDifference {
+    bool sameSize = true;
+    int differentPixels = 0;  // in either direction
+    int largestGroup = 0;     // different pixels in the largest group
+    int groupX = 0;           // one pixel of that group
+    int groupY = 0;
+};
+
+PictureDifference Compare(const zel::gdiplus::Image& a, const zel::gdiplus::Image& b,
+                          const Tolerance& tolerance = {});
+
+// Reads a PNG file as premultiplied 0xAARRGGBB pixels; an empty image when it cannot.
+zel::gdiplus::Image ReadPng(const std::string& path);
+
+}  // namespace windows_run
