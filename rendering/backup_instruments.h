@@ -2,7 +2,7 @@
 // DrawBackupDisplay in this order. Render thread of the backup display.
 #pragma once
 
-#include "module_core/display_canvas.h"
+#include "module_core/canvas/display_canvas.h"
 
 // The nacelle angle: a quarter dial with its number and a pointer turned to the angle.
 void DrawBackupNacelleDial(DisplayCanvas& display);

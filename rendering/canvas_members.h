@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "module_core/display_canvas.h"
+#include "module_core/canvas/display_canvas.h"
 
 using BrushMember = std::unique_ptr<Gdiplus::SolidBrush> DisplayCanvas::*;
 using PenMember = std::unique_ptr<Gdiplus::Pen> DisplayCanvas::*;

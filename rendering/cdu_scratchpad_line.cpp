@@ -8,7 +8,7 @@
 #include <limits>
 #include <string_view>
 
-#include "module_core/cdu_scratchpad.h"
+#include "module_core/scratchpad/cdu_scratchpad.h"
 #include "rendering/entry_number.h"
 #include "rendering/page.h"
 

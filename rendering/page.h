@@ -11,9 +11,9 @@
 #include <initializer_list>
 #include <span>
 
-#include "module_core/display_canvas.h"
-#include "module_core/drawing_resources.h"
-#include "module_core/value_cache.h"
+#include "module_core/canvas/display_canvas.h"
+#include "module_core/canvas/drawing_resources.h"
+#include "module_core/values/value_cache.h"
 #include "rendering/compass_label.h"
 #include "rendering/layout_types.h"
 #include "rendering/power_gates.h"
@@ -163,7 +163,7 @@ void DrawCduStatusPage(DisplayCanvas& display);
 void DrawCduRadioPage(DisplayCanvas& display);
 void DrawRefuelMenu(DisplayCanvas& display);
 // The radio page's scratchpad line; it also stores the typed number in cduEntryValue
-// (module_core/cdu_scratchpad.h), the one value a page writes.
+// (module_core/scratchpad/cdu_scratchpad.h), the one value a page writes.
 void DrawCduScratchpadLine(DisplayCanvas& display);
 void DrawCduRadioLines(DisplayCanvas& display);
 void DrawCduCautionLines(DisplayCanvas& display);

@@ -1,6 +1,6 @@
 #include "rendering/power_gates.h"
 
-#include "module_core/value_cache.h"
+#include "module_core/values/value_cache.h"
 
 bool IsAvionicsBusPowered() {
     return simValueCache.avionicsBusOn != 0;

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "module_core/value_cache.h"
+#include "module_core/values/value_cache.h"
 #include "rendering/page.h"
 #include "rendering/surface_sizes.h"
 #include "tests/rendering/display_on_surface.h"

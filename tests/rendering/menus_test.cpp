@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "module_core/value_cache.h"
+#include "module_core/values/value_cache.h"
 #include "tests/rendering/call_sequence.h"
 #include "rendering/page.h"
 #include "tests/rendering/display_on_surface.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "module_core/d2dgauge.h"
+#include "module_core/display/d2dgauge.h"
 #include "rendering/page.h"
 #include "rendering/surface_sizes.h"
 #include "tests/rendering/display_on_surface.h"
