@@ -10,7 +10,7 @@
 #include "bench/support/display_rounds.h"
 #include "module_core/values/value_cache.h"
 #include "platform/gdiplus/control_gdiplus.h"
-#include "rendering/page.h"
+#include "rendering/frame/page.h"
 #include "tests/rendering/display_on_surface.h"
 #include "tests/rendering/flight_values.h"
 

@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "module_core/values/value_cache.h"
-#include "rendering/page.h"
+#include "rendering/frame/page.h"
 #include "tests/rendering/display_on_surface.h"
 
 namespace {

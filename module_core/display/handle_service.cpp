@@ -6,7 +6,7 @@
 #include "module_core/values/panels.h"
 #include "module_core/values/sim_variable_ids.h"
 #include "module_core/values/value_cache.h"
-#include "rendering/render_display.h"
+#include "rendering/frame/render_display.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "module_core/scratchpad/cdu_scratchpad.h"
-#include "rendering/page.h"
+#include "rendering/frame/page.h"
 #include "tests/rendering/bad_values.h"
 #include "tests/rendering/call_sequence.h"
 #include "tests/rendering/page_fixture.h"
