@@ -10,7 +10,7 @@
 #include "host/module_files.h"
 #include "host/surfaces.h"
 #include "platform/panel/service_codes.h"
-#include "rendering/surface_sizes.h"
+#include "rendering/frame/surface_sizes.h"
 
 namespace host {
 namespace {

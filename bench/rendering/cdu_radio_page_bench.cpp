@@ -2,10 +2,10 @@
 // thread into a 708 x 512 surface.
 #include <benchmark/benchmark.h>
 
-#include "module_core/cdu_scratchpad.h"
-#include "module_core/value_cache.h"
-#include "rendering/page.h"
-#include "rendering/surface_sizes.h"
+#include "module_core/scratchpad/cdu_scratchpad.h"
+#include "module_core/values/value_cache.h"
+#include "rendering/frame/page.h"
+#include "rendering/frame/surface_sizes.h"
 #include "tests/rendering/display_on_surface.h"
 
 namespace {

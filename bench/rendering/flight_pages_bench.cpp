@@ -8,9 +8,9 @@
 #include <cstdint>
 
 #include "bench/support/display_rounds.h"
-#include "module_core/value_cache.h"
+#include "module_core/values/value_cache.h"
 #include "platform/gdiplus/control_gdiplus.h"
-#include "rendering/page.h"
+#include "rendering/frame/page.h"
 #include "tests/rendering/display_on_surface.h"
 #include "tests/rendering/flight_values.h"
 

@@ -1,8 +1,8 @@
 // What the page-selection menus and a counted number cost a frame, on a 512 x 512 surface.
 #include <benchmark/benchmark.h>
 
-#include "module_core/value_cache.h"
-#include "rendering/page.h"
+#include "module_core/values/value_cache.h"
+#include "rendering/frame/page.h"
 #include "tests/rendering/display_on_surface.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // maintenance layer, drawn whole on a 512 x 512 surface, one display on one thread.
 #include <benchmark/benchmark.h>
 
-#include "module_core/value_cache.h"
-#include "rendering/page.h"
+#include "module_core/values/value_cache.h"
+#include "rendering/frame/page.h"
 #include "tests/rendering/display_on_surface.h"
 #include "tests/rendering/flight_values.h"
 

@@ -5,9 +5,9 @@
 
 #include <functional>
 
-#include "module_core/value_cache.h"
-#include "rendering/page.h"
-#include "rendering/surface_sizes.h"
+#include "module_core/values/value_cache.h"
+#include "rendering/frame/page.h"
+#include "rendering/frame/surface_sizes.h"
 #include "tests/rendering/display_on_surface.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "module_core/panels.h"
-#include "module_core/sim_variable_ids.h"
+#include "module_core/values/panels.h"
+#include "module_core/values/sim_variable_ids.h"
 
 GAUGESIMPORT ImportTable = {};
 

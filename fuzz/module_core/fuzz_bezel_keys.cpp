@@ -10,9 +10,9 @@
 #include <set>
 
 #include "fake_panels.h"
-#include "module_core/bezel_key_handler.h"
-#include "module_core/cdu_scratchpad.h"
-#include "module_core/value_cache.h"
+#include "module_core/bezel/bezel_key_handler.h"
+#include "module_core/scratchpad/cdu_scratchpad.h"
+#include "module_core/values/value_cache.h"
 
 namespace {
 

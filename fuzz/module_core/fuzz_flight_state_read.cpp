@@ -9,9 +9,9 @@
 #include <cstring>
 
 #include "fake_panels.h"
-#include "module_core/flight_state_record.h"
-#include "module_core/sim_variable_ids.h"
-#include "module_core/value_cache.h"
+#include "module_core/flight_state/flight_state_record.h"
+#include "module_core/values/sim_variable_ids.h"
+#include "module_core/values/value_cache.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "module_core/cache_field.h"
+#include "module_core/values/cache_field.h"
 
 namespace {
 

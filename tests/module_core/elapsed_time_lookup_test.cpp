@@ -1,11 +1,11 @@
 // Which of the scheduler module's exports the cockpit module takes for the elapsed time.
-#include "module_core/elapsed_time_lookup.h"
+#include "module_core/module/elapsed_time_lookup.h"
 
 #include <gtest/gtest.h>
 
 #include "host/scheduler_module.h"
 #include "host/sim.h"
-#include "module_core/module_state.h"
+#include "module_core/module/module_state.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "host/host.h"
 #include "host/module_symbols.h"
 #include "host/script.h"
-#include "module_core/sim_variable_ids.h"
-#include "module_core/value_cache.h"
+#include "module_core/values/sim_variable_ids.h"
+#include "module_core/values/value_cache.h"
 
 class CockpitPanelTest : public ::testing::Test {
   protected:

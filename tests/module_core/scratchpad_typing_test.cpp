@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cockpit_fixture.h"
-#include "module_core/cdu_scratchpad.h"
+#include "module_core/scratchpad/cdu_scratchpad.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <thread>
 #include <vector>
 
-#include "module_core/cdu_scratchpad.h"
-#include "rendering/page.h"
+#include "module_core/scratchpad/cdu_scratchpad.h"
+#include "rendering/frame/page.h"
 #include "tests/rendering/bad_values.h"
 #include "tests/rendering/call_sequence.h"
 #include "tests/rendering/page_fixture.h"

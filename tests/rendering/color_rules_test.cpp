@@ -5,7 +5,7 @@
 #include <limits>
 #include <vector>
 
-#include "rendering/page.h"
+#include "rendering/frame/page.h"
 #include "tests/rendering/call_sequence.h"
 #include "tests/rendering/page_fixture.h"
 

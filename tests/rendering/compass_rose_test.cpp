@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/gdiplus/control_gdiplus.h"
-#include "rendering/page.h"
+#include "rendering/frame/page.h"
 #include "tests/rendering/call_sequence.h"
 #include "tests/rendering/page_fixture.h"
 #include "tests/support/case_name.h"

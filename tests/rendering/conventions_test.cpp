@@ -5,11 +5,11 @@
 #include <limits>
 #include <string>
 
-#include "rendering/compass_label.h"
-#include "rendering/power_gates.h"
-#include "rendering/selection.h"
+#include "rendering/flight/compass_label.h"
+#include "rendering/frame/power_gates.h"
+#include "rendering/drawing/selection.h"
 #include "tests/rendering/call_sequence.h"
-#include "rendering/page.h"
+#include "rendering/frame/page.h"
 #include "tests/rendering/display_on_surface.h"
 #include "tests/rendering/bad_values.h"
 #include "tests/rendering/page_fixture.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "module_core/d2dgauge.h"
+#include "module_core/display/d2dgauge.h"
 #include "platform/gdiplus/control_gdiplus.h"
 #include "platform/gdiplus/control_record.h"
 

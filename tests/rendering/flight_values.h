@@ -2,7 +2,7 @@
 // while no render thread of the process draws.
 #pragma once
 
-#include "module_core/value_cache.h"
+#include "module_core/values/value_cache.h"
 #include "tests/support/cache_fields.h"
 
 namespace testing_support {

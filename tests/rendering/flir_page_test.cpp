@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/gdiplus/control_gdiplus.h"
-#include "rendering/page.h"
+#include "rendering/frame/page.h"
 #include "tests/rendering/bad_values.h"
 #include "tests/rendering/call_sequence.h"
 #include "tests/rendering/flight_values.h"

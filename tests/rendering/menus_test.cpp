@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "module_core/value_cache.h"
+#include "module_core/values/value_cache.h"
 #include "tests/rendering/call_sequence.h"
-#include "rendering/page.h"
+#include "rendering/frame/page.h"
 #include "tests/rendering/display_on_surface.h"
 #include "tests/rendering/menu_calls.h"
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "module_core/d2dgauge.h"
-#include "rendering/page.h"
-#include "rendering/surface_sizes.h"
+#include "module_core/display/d2dgauge.h"
+#include "rendering/frame/page.h"
+#include "rendering/frame/surface_sizes.h"
 #include "tests/rendering/display_on_surface.h"
 #include "tests/support/cache_fields.h"
 

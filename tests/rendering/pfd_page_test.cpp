@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "rendering/page.h"
+#include "rendering/frame/page.h"
 #include "tests/rendering/bad_values.h"
 #include "tests/rendering/call_sequence.h"
 #include "tests/rendering/flight_values.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "rendering/page.h"
+#include "rendering/frame/page.h"
 #include "tests/rendering/call_sequence.h"
 #include "tests/rendering/menu_calls.h"
 #include "tests/rendering/page_fixture.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <variant>
 
-#include "module_core/value_cache.h"
+#include "module_core/values/value_cache.h"
 
 namespace testing_support {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "host/gauge_instance.h"
-#include "module_core/d2dgauge.h"
+#include "module_core/display/d2dgauge.h"
 
 namespace testing_support {
 

@@ -1,6 +1,0 @@
-#include "rendering/page.h"
-
-float ClampNeedle(float value, float low, float high) {
-    const float raised = value > low ? value : low;
-    return raised < high ? raised : high;
-}
