@@ -120,13 +120,22 @@ void Host::Frame() {
         if (gauge->header().update_routine) gauge->header().update_routine();
         gauge->Callback(PANEL_SERVICE_PRE_UPDATE);
     }
-    for (auto& gauge : gauges_) {
-        if (gauge->header().generate_routine) gauge->header().generate_routine(0);
-        gauge->Callback(PANEL_SERVICE_PRE_DRAW);
-        if (gauge->header().draw_routine) gauge->header().draw_routine();
-        gauge->elements.Update(*gauge);
-        gauge->TakePicture();
-    }
+    for (auto& gauge : gauges_) DrawFrame(*gauge);
+}
+
+void Host::FrameOf(GaugeInstance& gauge) {
+    simconnect_.Pump();
+    if (gauge.header().update_routine) gauge.header().update_routine();
+    gauge.Callback(PANEL_SERVICE_PRE_UPDATE);
+    DrawFrame(gauge);
+}
+
+void Host::DrawFrame(GaugeInstance& gauge) {
+    if (gauge.header().generate_routine) gauge.header().generate_routine(0);
+    gauge.Callback(PANEL_SERVICE_PRE_DRAW);
+    if (gauge.header().draw_routine) gauge.header().draw_routine();
+    gauge.elements.Update(gauge);
+    gauge.TakePicture();
 }
 
 void Host::Frames(int count) {

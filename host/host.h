@@ -49,6 +49,8 @@ class Host {
     // which each gauge that handed over a new picture has it taken.
     void Frame();
     void Frames(int count);
+    // One frame of `gauge` alone, as the simulator runs a panel whose other windows are closed.
+    void FrameOf(GaugeInstance& gauge);
     // Frames until every display gauge shows a picture requested after this call began.
     // False when that did not happen within the time limit.
     bool Settle(double timeoutSeconds = 20.0);
@@ -77,6 +79,8 @@ class Host {
     std::string FindModuleFile(const std::string& name, const std::string& folder) const;
     GaugeInstance& AddEntry(const GaugeEntry& entry, const std::string& folder);
     void StartGauge(GaugeInstance& gauge);
+    // The drawing half of a frame for one gauge: generate, pre-draw, draw, its picture.
+    void DrawFrame(GaugeInstance& gauge);
     // Frames until `done` holds; false when it did not within the time limit.
     bool FramesUntil(const std::function<bool()>& done, double timeoutSeconds);
 

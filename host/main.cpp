@@ -1,5 +1,7 @@
 // panelhost: runs a panel of gauge modules through a scenario script.
 //   panelhost run PANEL.cfg SCRIPT     (SCRIPT "-" reads standard input)
+// Exits 0 when the script ran to its end, the panel stopped and no module reported a failed
+// assertion; 1 when the script failed, 3 when a module reported one (each on standard error).
 #include <fstream>
 #include <iostream>
 
@@ -28,7 +30,12 @@ int Run(const std::string& panel, const std::string& scriptPath) {
     host.Start();
     host::RunScript(host, script, std::cout);
     host.Stop();
-    return 0;
+    const auto reports = host.TakeAssertionReports();
+    for (const auto& report : reports) {
+        std::cerr << "panelhost: assertion failed in a module: " << report.expression << ", file "
+                  << report.file << ", line " << report.line << "\n";
+    }
+    return reports.empty() ? 0 : 3;
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ ScriptCommands::ScriptCommands() {
     AddElementCommands(*this);
     AddRenderCommands(*this);
     AddRecordCommands(*this);
+    AddTimingCommands(*this);
 }
 
 void ScriptCommands::AddPrint(const std::string& what, ScriptCommand command) {

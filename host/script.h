@@ -47,5 +47,6 @@ void AddFsuipcCommands(ScriptCommands& commands);
 void AddElementCommands(ScriptCommands& commands);
 void AddRenderCommands(ScriptCommands& commands);
 void AddRecordCommands(ScriptCommands& commands);
+void AddTimingCommands(ScriptCommands& commands);
 
 }  // namespace host
