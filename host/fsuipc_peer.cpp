@@ -120,20 +120,12 @@ LRESULT FsuipcPeer::Process(WPARAM length, BYTE* block) {
         seen.records.push_back({kind, offset, {data, data + span->size}});
         at += span->head + span->size;
     }
-    Remember(std::move(seen));
+    blocks_.push_back(std::move(seen));
     return answer;
 }
 
-void FsuipcPeer::Remember(FsuipcBlockSeen block) {
-    if (blocks_.size() == kBlocksKept) blocks_.pop_front();
-    blocks_.push_back(std::move(block));
-}
-
 std::vector<FsuipcBlockSeen> FsuipcPeer::TakeBlocks() {
-    std::vector<FsuipcBlockSeen> taken(std::make_move_iterator(blocks_.begin()),
-                                       std::make_move_iterator(blocks_.end()));
-    blocks_.clear();
-    return taken;
+    return blocks_.Take();
 }
 
 }  // namespace host

@@ -8,9 +8,9 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <vector>
 
+#include "host/recent.h"
 #include "platform/os.h"
 
 namespace host {
@@ -43,7 +43,8 @@ class FsuipcPeer {
     static constexpr DWORD kDefaultVersion = 0x19980005;
     static constexpr DWORD kOldVersion = 0x19980004;
     static constexpr DWORD kDefaultSimulatorWord = 0xFADE000A;
-    // The blocks kept for Take(); older ones are dropped.
+    // The blocks kept for TakeBlocks(); older ones are dropped. A block keeps about what its
+    // request held (the bridge's requests are at most 300 bytes).
     static constexpr std::size_t kBlocksKept = 256;
 
     FsuipcPeer();  // on, with the default version and simulator word
@@ -64,21 +65,20 @@ class FsuipcPeer {
     // request message. Answers 1 when it carried every record out, 0 otherwise.
     LRESULT Process(WPARAM length, BYTE* block);
 
-    // The blocks carried out since the last call, oldest first.
+    // The blocks carried out since the last call, oldest first: the last kBlocksKept.
     std::vector<FsuipcBlockSeen> TakeBlocks();
 
   private:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     bool InMemory(DWORD offset, DWORD size) const;
     void Answer(DWORD offset, DWORD size, BYTE* data) const;
-    void Remember(FsuipcBlockSeen block);
 
     FsuipcMode mode_ = FsuipcMode::On;
     DWORD version_ = kDefaultVersion;
     DWORD simulatorWord_ = kDefaultSimulatorWord;
     HWND window_ = nullptr;
     std::vector<BYTE> memory_ = std::vector<BYTE>(kMemorySize);
-    std::deque<FsuipcBlockSeen> blocks_;
+    Recent<FsuipcBlockSeen, kBlocksKept> blocks_;
 };
 
 }  // namespace host

@@ -69,7 +69,7 @@ void Sim::WriteNamedVariable(ID id, double value) {
 }
 
 std::vector<NamedWrite> Sim::TakeNamedWrites() {
-    return std::exchange(namedWrites_, {});
+    return namedWrites_.Take();
 }
 
 double Sim::NamedVariable(const std::string& name) {
@@ -106,7 +106,7 @@ void Sim::SendKeyEvent(ID32 id, UINT32 data) {
 }
 
 std::vector<SentKeyEvent> Sim::TakeSentKeyEvents() {
-    return std::exchange(sentKeyEvents_, {});
+    return sentKeyEvents_.Take();
 }
 
 }  // namespace host

@@ -13,6 +13,7 @@
 #include "host/aircraft_vars.h"
 #include "host/calculator.h"
 #include "host/fsuipc_peer.h"
+#include "host/recent.h"
 #include "platform/panel/panel_services.h"
 
 namespace host {
@@ -41,6 +42,14 @@ class Sim {
     Sim(const Sim&) = delete;
     Sim& operator=(const Sim&) = delete;
 
+    // The host's records of what modules did keep only their most recent entries (the oldest
+    // dropped first), so that a host that nobody asks holds a fixed amount however long it runs:
+    // 4096 element calls (40 bytes each, 160 KB), 4096 named writes (40 bytes each, 160 KB, and
+    // names longer than 15 characters), 4096 sent key events (8 bytes each, 32 KB).
+    static constexpr std::size_t kElementCallsKept = 4096;
+    static constexpr std::size_t kNamedWritesKept = 4096;
+    static constexpr std::size_t kSentKeysKept = 4096;
+
     // The Sim that the panel services of every loaded module reach.
     static Sim& Current();
 
@@ -56,7 +65,7 @@ class Sim {
     void SetNamedVariable(const std::string& name, double value);
     // How often modules have read the variable's value.
     int ReadCount(const std::string& name) const;
-    // The writes modules made since the last call, oldest first.
+    // The writes modules made since the last call, oldest first: the last kNamedWritesKept.
     std::vector<NamedWrite> TakeNamedWrites();
 
     AircraftVars& aircraft() { return aircraft_; }
@@ -73,14 +82,14 @@ class Sim {
     void TriggerKeyEvent(ID32 id, UINT32 data);  // from a module: recorded, then routed
     void SendKeyEvent(ID32 id, UINT32 data);     // from outside: routed only
     std::size_t KeyHandlerCount() const { return keyHandlers_.size(); }
-    // Events triggered by modules since the last call.
+    // Events triggered by modules since the last call, oldest first: the last kSentKeysKept.
     std::vector<SentKeyEvent> TakeSentKeyEvents();
 
     // Simulation clock in seconds.
     double clock = 0.0;
 
-    // Element-list routines the modules called, oldest first.
-    std::vector<ElementCall> elementCalls;
+    // Element-list routines the modules called, oldest first: the last kElementCallsKept.
+    Recent<ElementCall, kElementCallsKept> elementCalls;
 
     PANELS* services() { return &services_; }
 
@@ -90,9 +99,9 @@ class Sim {
     std::map<std::string, ID, std::less<>> namedIds_;
     std::vector<std::pair<std::string, double>> namedValues_;  // by id - kFirstNamedId
     std::map<ID, int> readCounts_;
-    std::vector<NamedWrite> namedWrites_;
+    Recent<NamedWrite, kNamedWritesKept> namedWrites_;
     std::vector<std::pair<GAUGE_KEY_EVENT_HANDLER, void*>> keyHandlers_;
-    std::vector<SentKeyEvent> sentKeyEvents_;
+    Recent<SentKeyEvent, kSentKeysKept> sentKeyEvents_;
     AircraftVars aircraft_;
     Calculator calculator_{aircraft_, clock};
     FsuipcPeer fsuipc_;

@@ -109,7 +109,7 @@ HRESULT SimConnectSim::SubscribeToSystemEvent(HANDLE handle, SIMCONNECT_CLIENT_E
 HRESULT SimConnectSim::RequestSystemState(HANDLE handle, SIMCONNECT_DATA_REQUEST_ID request,
                                           LPCSTR state) {
     if (!IsClient(handle) || state == nullptr) return E_FAIL;
-    stateRequests.emplace_back(state);
+    stateRequests.push_back(state);
     if (std::strcmp(state, "FlightLoaded") != 0) return E_FAIL;
     auto answer = MessageOf<SIMCONNECT_RECV_SYSTEM_STATE>(SIMCONNECT_RECV_ID_SYSTEM_STATE);
     answer.dwRequestID = request;

@@ -14,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "host/recent.h"
 #include "platform/simconnect/control_simconnect.h"
 
 namespace host {
@@ -74,11 +75,13 @@ class SimConnectSim : public zel::simconnect::Backend {
         bool operator==(const KeyStroke&) const = default;
     };
     // Key strokes that reached the simulator, and the simulator events that took effect there,
-    // oldest first.
-    std::vector<KeyStroke> keysToSimulator;
-    std::vector<std::string> simEventsApplied;
+    // oldest first. Like every record the host keeps, each holds only its most recent entries:
+    // 1024 each (40 bytes an entry, 40 KB, and names longer than 15 characters).
+    static constexpr std::size_t kEntriesKept = 1024;
+    Recent<KeyStroke, kEntriesKept> keysToSimulator;
+    Recent<std::string, kEntriesKept> simEventsApplied;
     // System states the client asked for, in order.
-    std::vector<std::string> stateRequests;
+    Recent<std::string, kEntriesKept> stateRequests;
 
     // Makes every later open fail, as when SimConnect is not running.
     bool failOpen = false;

@@ -20,6 +20,9 @@ struct RecordedCall {
     // Numbers in call order: boxes (x, y, w, h), points as x, y pairs (a path's or region's
     // points after arcs became Bezier points), angles; SetClip: the combine mode, then the points.
     std::vector<float> args;
+    // Calls of a path, polygon or region: the type of each of its points, which are the last
+    // x, y pairs of args (Gdiplus::PathPointType: start, line or Bezier, maybe closing).
+    std::vector<std::uint8_t> pointTypes;
     std::uint32_t argb = 0;  // brush or pen colour, 0xAARRGGBB
     float penWidth = 0;
     std::wstring text;
@@ -40,10 +43,16 @@ std::vector<RecordedCall> TakeRecord(HDC dc);
 
 // The record as text, one line per call: the call and its numbers, then the colour (calls that
 // paint), the pen width (calls with a pen), text, font as asked for and as drawn, and alignments
-// (DrawString), the transform and the clip. Two lines of a frame:
+// (DrawString), the transform and the clip. Each point of a path, polygon or region has its kind
+// before it: M starts a figure, L is a line's end, B a Bezier point (two control points, then the
+// end); Z after a point closes its figure. In quoted text a backslash, a quote and characters
+// that would break the line are escaped: \\, \", \n, \r, \t, other control characters \xNN,
+// U+0080 to U+009F and the line and paragraph separators \uNNNN. Three lines of a frame:
 //   FillRectangle(0, 0, 512, 512) argb FF000000 transform identity clip none
-//   DrawString(230, 8, 55, 20) argb FFFFFFFF text "FLIR*" font "Arial" 18 bold ->
-//       "Liberation Sans" align center, line near transform identity clip none
+//   DrawString(20, 65, 42, 38) argb FF40FF40 text "FLT\nRDY" font "Arial" 16 regular ->
+//       "Liberation Sans" align near, line near transform identity clip none
+//   FillPath(M 0, 0 L 50, 0 L 100, 60 B 100, 32.3858 B 122.386, 10 B 150, 10) argb FFFFFFFF
+//       transform identity clip none
 std::string Describe(const RecordedCall& call);
 std::string Describe(const std::vector<RecordedCall>& calls);
 

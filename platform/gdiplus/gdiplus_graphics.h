@@ -103,11 +103,11 @@ class Graphics {
   private:
     // Record the call, then draw the path unless building it failed (`built`) or a point of it
     // lies beyond the surface's range; `paints` false draws nothing either.
-    Status FillShape(const Brush* brush, const char* op, std::vector<REAL> args,
+    Status FillShape(const Brush* brush, const char* op, detail::CallArgs args,
                      const detail::PathData& path, Status built = Ok, bool paints = true);
-    Status StrokeShape(const Pen* pen, const char* op, std::vector<REAL> args,
+    Status StrokeShape(const Pen* pen, const char* op, detail::CallArgs args,
                        const detail::PathData& path, Status built = Ok);
-    Status ApplyClip(const detail::PathData* path, CombineMode combineMode, std::vector<REAL> args);
+    Status ApplyClip(const detail::PathData* path, CombineMode combineMode, detail::CallArgs args);
 
     detail::GraphicsState* state_;
     detail::LastStatus status_;

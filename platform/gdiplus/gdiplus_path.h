@@ -3,6 +3,7 @@
 // thread at a time (see gdiplus_brush.h).
 #pragma once
 
+#include <initializer_list>
 #include <vector>
 
 #include "platform/gdiplus/gdiplus_types.h"
@@ -24,6 +25,15 @@ struct PathData {
     std::vector<BYTE> types;
     FillMode fillMode = FillModeAlternate;
     bool figureOpen = false;
+};
+
+// A call's numbers as the drawing-call record keeps them: its own arguments (a box, angles), or
+// a path's points as x, y pairs with the type of each point.
+struct CallArgs {
+    CallArgs(std::initializer_list<REAL> arguments) : numbers(arguments) {}
+    explicit CallArgs(const PathData& path);
+    std::vector<REAL> numbers;
+    std::vector<BYTE> pointTypes;  // one per x, y pair at the end of `numbers`
 };
 
 }  // namespace detail

@@ -27,9 +27,9 @@ bool Finite(const cairo_matrix_t& m) {
 // so the world transform stays invertible; a step with a number that is not finite, or one that
 // would move the origin beyond the coordinates a surface can hold, is refused and leaves the
 // transform as it was.
-Status Compose(detail::GraphicsState& state, const char* op, std::vector<REAL> args,
+Status Compose(detail::GraphicsState& state, const char* op, detail::CallArgs args,
                const cairo_matrix_t& step, MatrixOrder order) {
-    if (auto* call = detail::Record(state, op)) call->args = std::move(args);
+    detail::Record(state, op, std::move(args));
     if (!Finite(step)) return InvalidParameter;
     cairo_matrix_t world;
     if (order == MatrixOrderPrepend) {

@@ -26,15 +26,13 @@ std::string DescribeRegion(const detail::PathData& path, const cairo_matrix_t& w
 }  // namespace
 
 Status Graphics::ApplyClip(const detail::PathData* path, CombineMode combineMode,
-                           std::vector<REAL> args) {
+                           detail::CallArgs args) {
     if (state_ == nullptr) return status_.Set(InvalidParameter);
     if (combineMode != CombineModeReplace && combineMode != CombineModeIntersect) {
         return status_.Set(NotImplemented);
     }
-    if (auto* call = detail::Record(*state_, "SetClip")) {
-        call->args = {static_cast<REAL>(combineMode)};
-        call->args.insert(call->args.end(), args.begin(), args.end());
-    }
+    args.numbers.insert(args.numbers.begin(), static_cast<REAL>(combineMode));
+    detail::Record(*state_, "SetClip", std::move(args));
     if (path != nullptr) {
         const Status range = detail::CheckDeviceRange(*path, state_->world);
         if (range != Ok) return status_.Set(range);
@@ -60,18 +58,18 @@ Status Graphics::ApplyClip(const detail::PathData* path, CombineMode combineMode
 Status Graphics::SetClip(const Region* region, CombineMode combineMode) {
     if (region == nullptr) return status_.Set(InvalidParameter);
     if (region->infinite_) return ApplyClip(nullptr, combineMode, {});
-    return ApplyClip(&region->data_, combineMode, detail::PointArgs(region->data_));
+    return ApplyClip(&region->data_, combineMode, detail::CallArgs(region->data_));
 }
 
 Status Graphics::SetClip(const GraphicsPath* path, CombineMode combineMode) {
     if (path == nullptr) return status_.Set(InvalidParameter);
-    return ApplyClip(&path->data_, combineMode, detail::PointArgs(path->data_));
+    return ApplyClip(&path->data_, combineMode, detail::CallArgs(path->data_));
 }
 
 Status Graphics::SetClip(const RectF& rect, CombineMode combineMode) {
     detail::PathData path;
     detail::AppendRectangle(path, rect);
-    return ApplyClip(&path, combineMode, detail::PointArgs(path));
+    return ApplyClip(&path, combineMode, detail::CallArgs(path));
 }
 
 Status Graphics::SetClip(const Rect& rect, CombineMode combineMode) {

@@ -7,13 +7,10 @@
 
 namespace Gdiplus {
 
-Status Graphics::FillShape(const Brush* brush, const char* op, std::vector<REAL> args,
+Status Graphics::FillShape(const Brush* brush, const char* op, detail::CallArgs args,
                            const detail::PathData& path, Status built, bool paints) {
     if (state_ == nullptr || brush == nullptr) return status_.Set(InvalidParameter);
-    if (auto* call = detail::Record(*state_, op)) {
-        call->args = std::move(args);
-        call->argb = brush->argb_;
-    }
+    if (auto* call = detail::Record(*state_, op, std::move(args))) call->argb = brush->argb_;
     if (built != Ok) return status_.Set(built);
     const Status range = detail::CheckDeviceRange(path, state_->world);
     if (range != Ok) return status_.Set(range);
@@ -93,7 +90,7 @@ Status Graphics::FillPolygon(const Brush* brush, const PointF* points, INT count
     detail::PathData path;
     path.fillMode = fillMode;
     if (detail::AppendPolygon(path, points, count) != Ok) return status_.Set(InvalidParameter);
-    return FillShape(brush, "FillPolygon", detail::PointArgs(path), path);
+    return FillShape(brush, "FillPolygon", detail::CallArgs(path), path);
 }
 
 Status Graphics::FillPolygon(const Brush* brush, const PointF* points, INT count) {
@@ -113,7 +110,7 @@ Status Graphics::FillPolygon(const Brush* brush, const Point* points, INT count)
 
 Status Graphics::FillPath(const Brush* brush, const GraphicsPath* path) {
     if (path == nullptr) return status_.Set(InvalidParameter);
-    return FillShape(brush, "FillPath", detail::PointArgs(path->data_), path->data_);
+    return FillShape(brush, "FillPath", detail::CallArgs(path->data_), path->data_);
 }
 
 }  // namespace Gdiplus

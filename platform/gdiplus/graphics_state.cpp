@@ -1,6 +1,8 @@
 // Linux GDI+: Cairo set-up shared by the Graphics calls, and the record entry of a call.
 #include "platform/gdiplus/graphics_state.h"
 
+#include <utility>
+
 namespace Gdiplus::detail {
 
 void ApplyWorld(GraphicsState& state) {
@@ -23,10 +25,12 @@ void SetOperator(GraphicsState& state) {
                                      : CAIRO_OPERATOR_OVER);
 }
 
-zel::gdiplus::RecordedCall* Record(GraphicsState& state, const char* op) {
+zel::gdiplus::RecordedCall* Record(GraphicsState& state, const char* op, CallArgs args) {
     if (!state.dc->recording) return nullptr;
     zel::gdiplus::RecordedCall& call = state.dc->record.emplace_back();
     call.op = op;
+    call.args = std::move(args.numbers);
+    call.pointTypes = std::move(args.pointTypes);
     const cairo_matrix_t& m = state.world;
     call.transform = {static_cast<float>(m.xx), static_cast<float>(m.yx), static_cast<float>(m.xy),
                       static_cast<float>(m.yy), static_cast<float>(m.x0), static_cast<float>(m.y0)};

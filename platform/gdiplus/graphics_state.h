@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/gdiplus/device_context.h"
+#include "platform/gdiplus/gdiplus_path.h"
 #include "platform/gdiplus/gdiplus_types.h"
 
 namespace Gdiplus::detail {
@@ -28,7 +29,8 @@ void ApplyWorld(GraphicsState& state);
 void SetSource(cairo_t* cr, ARGB argb);
 void SetOperator(GraphicsState& state);
 
-// The record entry for a call, with transform and clip filled in; null while not recording.
-zel::gdiplus::RecordedCall* Record(GraphicsState& state, const char* op);
+// The record entry for a call, with its numbers, transform and clip filled in; null while not
+// recording.
+zel::gdiplus::RecordedCall* Record(GraphicsState& state, const char* op, CallArgs args = {});
 
 }  // namespace Gdiplus::detail

@@ -8,11 +8,10 @@
 
 namespace Gdiplus {
 
-Status Graphics::StrokeShape(const Pen* pen, const char* op, std::vector<REAL> args,
+Status Graphics::StrokeShape(const Pen* pen, const char* op, detail::CallArgs args,
                              const detail::PathData& path, Status built) {
     if (state_ == nullptr || pen == nullptr) return status_.Set(InvalidParameter);
-    if (auto* call = detail::Record(*state_, op)) {
-        call->args = std::move(args);
+    if (auto* call = detail::Record(*state_, op, std::move(args))) {
         call->argb = pen->argb_;
         call->penWidth = pen->width_;
     }
@@ -107,7 +106,7 @@ Status Graphics::DrawEllipse(const Pen* pen, INT x, INT y, INT width, INT height
 
 Status Graphics::DrawPath(const Pen* pen, const GraphicsPath* path) {
     if (path == nullptr) return status_.Set(InvalidParameter);
-    return StrokeShape(pen, "DrawPath", detail::PointArgs(path->data_), path->data_);
+    return StrokeShape(pen, "DrawPath", detail::CallArgs(path->data_), path->data_);
 }
 
 }  // namespace Gdiplus

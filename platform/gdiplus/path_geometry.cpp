@@ -140,14 +140,12 @@ Status CheckDeviceRange(const PathData& path, const cairo_matrix_t& transform) {
     return status;
 }
 
-std::vector<REAL> PointArgs(const PathData& path) {
-    std::vector<REAL> args;
-    args.reserve(path.points.size() * 2);
+CallArgs::CallArgs(const PathData& path) : pointTypes(path.types) {
+    numbers.reserve(path.points.size() * 2);
     for (const PointF& point : path.points) {
-        args.push_back(point.X);
-        args.push_back(point.Y);
+        numbers.push_back(point.X);
+        numbers.push_back(point.Y);
     }
-    return args;
 }
 
 void CloseFigure(PathData& path) {

@@ -29,9 +29,6 @@ constexpr double kCoordinateLimit = 2097152.0;  // 2^21
 // ValueOverflow when one lands beyond kCoordinateLimit on the surface, otherwise Ok.
 Status CheckDeviceRange(const PathData& path, const cairo_matrix_t& transform);
 
-// The path's points as x, y pairs, as the drawing-call record keeps them.
-std::vector<REAL> PointArgs(const PathData& path);
-
 void TracePath(cairo_t* cr, const PathData& path);
 // Bounds of the path's outline after the transform.
 RectF PathBounds(const PathData& path, const cairo_matrix_t& transform);

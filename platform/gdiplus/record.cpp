@@ -1,10 +1,12 @@
 // Linux GDI+: the drawing-call record of a device context and the matching helpers for tests.
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <utility>
 
 #include "platform/gdiplus/device_context.h"
+#include "platform/gdiplus/gdiplus_path.h"
 #include "platform/gdiplus/utf8.h"
 
 namespace zel::gdiplus {
@@ -24,6 +26,56 @@ std::string Numbers(const float* values, std::size_t count) {
         out += buffer;
     }
     return out;
+}
+
+std::string PointKind(std::uint8_t type) {
+    switch (type & Gdiplus::PathPointTypePathTypeMask) {
+        case Gdiplus::PathPointTypeStart:
+            return "M ";
+        case Gdiplus::PathPointTypeBezier:
+            return "B ";
+        default:
+            return "L ";
+    }
+}
+
+// The call's numbers; the points of a path, polygon or region each with its kind.
+std::string Arguments(const RecordedCall& call) {
+    const std::size_t points = call.pointTypes.size();
+    const std::size_t plain = call.args.size() - 2 * points;
+    std::string out = Numbers(call.args.data(), plain);
+    for (std::size_t i = 0; i < points; ++i) {
+        out += (i > 0       ? " "
+                : plain > 0 ? ", "
+                            : "") +
+               PointKind(call.pointTypes[i]) + Numbers(&call.args[plain + 2 * i], 2);
+        if ((call.pointTypes[i] & Gdiplus::PathPointTypeCloseSubpath) != 0) out += " Z";
+    }
+    return out;
+}
+
+// How a character that would end the line or the quotes, or is the escape itself, is written;
+// empty for every other character.
+std::string Escape(std::uint32_t c) {
+    switch (c) {
+        case '\\':
+            return "\\\\";
+        case '"':
+            return "\\\"";
+        case '\n':
+            return "\\n";
+        case '\r':
+            return "\\r";
+        case '\t':
+            return "\\t";
+    }
+    char buffer[12] = "";
+    if (c < 0x20 || c == 0x7F) {
+        std::snprintf(buffer, sizeof buffer, "\\x%02X", static_cast<unsigned>(c));
+    } else if ((c >= 0x80 && c <= 0x9F) || c == 0x2028 || c == 0x2029) {
+        std::snprintf(buffer, sizeof buffer, "\\u%04X", static_cast<unsigned>(c));
+    }
+    return buffer;
 }
 
 bool ArgsMatch(const std::vector<float>& expected, const std::vector<float>& actual, bool prefix) {
@@ -58,10 +110,34 @@ std::string Utf8(const std::wstring& text) {
     return Gdiplus::detail::ToUtf8(text.data(), text.size());
 }
 
+// Wide text in quotes, escaped.
+std::string Quoted(const std::wstring& text) {
+    std::string out = "\"";
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::string escape = Escape(static_cast<std::uint32_t>(text[i]));
+        if (escape.empty()) continue;
+        out += Utf8(text.substr(from, i - from)) + escape;
+        from = i + 1;
+    }
+    return out + Utf8(text.substr(from)) + "\"";
+}
+
+// UTF-8 text in quotes, escaped (its characters beyond ASCII pass as they are).
+std::string Quoted(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        const std::string escape = byte < 0x80 ? Escape(byte) : std::string();
+        out += escape.empty() ? std::string(1, c) : escape;
+    }
+    return out + "\"";
+}
+
 std::string FontAndText(const RecordedCall& call) {
-    std::string out = " text \"" + Utf8(call.text) + "\" font \"" + Utf8(call.family) + "\" " +
-                      Numbers(&call.fontSize, 1) + " " + StyleText(call.fontStyle) + " -> \"" +
-                      call.resolvedFamily + "\"";
+    std::string out = " text " + Quoted(call.text) + " font " + Quoted(call.family) + " " +
+                      Numbers(&call.fontSize, 1) + " " + StyleText(call.fontStyle) + " -> " +
+                      Quoted(call.resolvedFamily);
     if (call.alignment < 0) return out + " no format";
     return out + " align " + AlignmentText(call.alignment) + ", line " +
            AlignmentText(call.lineAlignment);
@@ -89,7 +165,7 @@ std::vector<RecordedCall> TakeRecord(HDC dc) {
 }
 
 std::string Describe(const RecordedCall& call) {
-    std::string out = call.op + "(" + Numbers(call.args.data(), call.args.size()) + ")";
+    std::string out = call.op + "(" + Arguments(call) + ")";
     if (Paints(call.op)) {
         char colour[16];
         std::snprintf(colour, sizeof colour, "%08X", call.argb);

@@ -138,12 +138,55 @@ TEST_F(Record, TextFormIsOneLineACallWithAllItKept) {
               "DrawString(230, 8, 55, 20) argb FFFFFFFF text \"FLIR*\" font \"Arial\" 18 bold -> "
               "\"Liberation Sans\" align center, line far transform identity clip none\n"
               "TranslateTransform(10, 20) transform identity clip none\n"
-              "SetClip(0, 0, 0, 100, 0, 100, 50, 0, 50) transform [1, 0, 0, 1, 10, 20] clip none\n"
+              "SetClip(0, M 0, 0 L 100, 0 L 100, 50 L 0, 50 Z) transform [1, 0, 0, 1, 10, 20] clip "
+              "none\n"
               "DrawLine(1.5, 2, 3, 4) argb FF40FF40 pen 3 transform [1, 0, 0, 1, 10, 20] "
               "clip region alternate bounds (10, 20, 100, 50)\n"
               "ResetClip() transform [1, 0, 0, 1, 10, 20] "
               "clip region alternate bounds (10, 20, 100, 50)\n"
               "ResetTransform() transform [1, 0, 0, 1, 10, 20] clip none\n");
+}
+
+// Each point with its kind: a figure's start, a line's end, a Bezier point; Z closes a figure.
+TEST_F(Record, TextFormGivesEachPathPointItsKind) {
+    GraphicsPath path(FillModeAlternate);
+    path.AddLine(0.0f, 0.0f, 50.0f, 0.0f);
+    path.AddArc(100, 10, 100, 100, 180, 90);
+    g().FillPath(&kit_.white, &path);
+    const PointF triangle[] = {{0, 0}, {10, 0}, {0, 10}};
+    g().FillPolygon(&kit_.white, triangle, 3);
+    g().SetClip(RectF(1, 2, 3, 4), CombineModeIntersect);
+    EXPECT_EQ(Describe(Take()),
+              "FillPath(M 0, 0 L 50, 0 L 100, 60 B 100, 32.3858 B 122.386, 10 B 150, 10) argb "
+              "FFFFFFFF transform identity clip none\n"
+              "FillPolygon(M 0, 0 L 10, 0 L 0, 10 Z) argb FFFFFFFF transform identity clip none\n"
+              "SetClip(1, M 1, 2 L 4, 2 L 4, 6 L 1, 6 Z) transform identity clip none\n");
+}
+
+// A text stays on its call's line: what would end the line or the quotes is escaped, and so
+// is the escape character itself.
+TEST_F(Record, TextFormEscapesWhatWouldBreakTheLine) {
+    const struct {
+        const wchar_t* text;
+        const char* written;
+    } cases[] = {
+        {L"FLT\nRDY", R"(FLT\nRDY)"},
+        {L"C:\\PANEL", R"(C:\\PANEL)"},
+        {L"\"QUOTED\"", R"(\"QUOTED\")"},
+        {L"A\rB\tC", R"(A\rB\tC)"},
+        {L"\x01\x1F\x7F", R"(\x01\x1F\x7F)"},
+        {L"\u0085\u2028\u2029", R"(\u0085\u2028\u2029)"},
+        {L"12\u00B0 \u00B1", "12\u00B0 \u00B1"},
+    };
+    for (const auto& c : cases) {
+        g().DrawString(c.text, -1, &kit_.arial18, RectF(0, 0, 100, 20), &kit_.nearFormat,
+                       &kit_.white);
+        const std::string line = Describe(Take());
+        SCOPED_TRACE(line);
+        EXPECT_NE(line.find(std::string(" text \"") + c.written + "\" font "), std::string::npos);
+        EXPECT_EQ(line.find('\n'), line.size() - 1);
+        EXPECT_EQ(line.find('\r'), std::string::npos);
+    }
 }
 
 TEST_F(Record, TakingEmptiesItAndSwitchingOffStopsIt) {

@@ -114,7 +114,7 @@ class KeyboardCapture : public Scratchpad {
         host.simconnect().PressKey(key);
         host.simconnect().ReleaseKey(key);
     }
-    KeyStrokes& ToSimulator() { return host.simconnect().keysToSimulator; }
+    const auto& ToSimulator() { return host.simconnect().keysToSimulator; }
 };
 
 TEST_F(KeyboardCapture, HoldingTabRelaysTheKeysToTheScratchpadAndMasksThemFromTheSimulator) {

@@ -396,6 +396,16 @@ TEST_F(CduRadioPage, TheEngineBlockEndsWithOilAndHydraulicPressures) {
     EXPECT_TRUE(CallsAre(RecordedCalls(calls.end() - tail.size(), calls.end()), tail));
 }
 
+// The colour rule compares the pressure in psf, not the psi shown: 1000 psf shows "  7" (6.9 psi,
+// below 30) in green in both boxes.
+TEST_F(CduRadioPage, TheOilPressureColourComparesThePsfValue) {
+    simValueCache.eng1OilPressurePsf.Set(1000);
+    simValueCache.eng2OilPressurePsf.Set(1000);
+    const RecordedCalls calls = fx.Draw(DrawCduEngineData);
+    EXPECT_TRUE(Contains(calls, Expect::String(L"  7").Box(183, 143, 60, 20).Argb(kArgbGreen)));
+    EXPECT_TRUE(Contains(calls, Expect::String(L"  7").Box(279, 143, 60, 20).Argb(kArgbGreen)));
+}
+
 // A hydraulic pressure of six digits shows its first four.
 TEST_F(CduRadioPage, AWideHydraulicPressureIsCutToItsField) {
     simValueCache.hydraulic1PressurePsf.Set(432000);

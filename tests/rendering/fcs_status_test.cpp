@@ -207,6 +207,18 @@ TEST(FcsStatus, ReadoutsAreCutToTheirFields) {
     }
 }
 
+// Oil at 586.67 R (127 F): (127 - 32) x 0.556 - 2.3 = 50.52 reads "51" in both systems' boxes
+// (the exact 5/9 would give 50.48, "50").
+TEST(FcsStatus, TheTemperatureTakesItsMultiplierAsWritten) {
+    const RecordedCalls calls = DrawSubPage(StatusLayout::Cdu, DrawFcsStatus, [] {
+        SetHydraulics();
+        simValueCache.eng1OilTempRankine.Set(586.67f);
+        simValueCache.eng2OilTempRankine.Set(586.67f);
+    });
+    EXPECT_TRUE(Contains(calls, Text(L"51", 150, 431, 70, 16))) << zel::gdiplus::Describe(calls);
+    EXPECT_TRUE(Contains(calls, Text(L"51", 480, 431, 70, 16))) << zel::gdiplus::Describe(calls);
+}
+
 std::vector<testing_support::CacheFieldRef> HydraulicFields() {
     return testing_support::CacheFieldsNamed({
         "hydraulic1PressurePsf",

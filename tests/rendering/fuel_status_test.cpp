@@ -145,6 +145,29 @@ TEST_F(FuelStatus, ATankAtFullHasNoMaskAndAnEmptyOneIsMaskedWhole) {
     EXPECT_TRUE(Contains(calls, Expect("FillRectangle").Args({280, 128, 95, 40})));
 }
 
+// The mask is drawn only when it has a height: an aux tank at exactly its full scale, 2000 lb,
+// draws no mask rectangle at all (not even one of height 0, which would paint nothing but make
+// another frame); at 1999 lb a mask of 0.02 px remains.
+TEST_F(FuelStatus, ATankExactlyAtFullScaleDrawsNoMask) {
+    const struct {
+        float pounds;
+        bool masked;
+    } cases[] = {{2000, false}, {1999, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pounds);
+        simValueCache.fuelLeftAuxLbs.Set(c.pounds);
+        simValueCache.fuelRightAuxLbs.Set(c.pounds);
+        const RecordedCalls calls = fx.Draw(DrawPfdFuel);
+        for (const float maskX : {70.0f, 280.0f}) {
+            const auto mask = [&](const zel::gdiplus::RecordedCall& call) {
+                return call.op == "FillRectangle" && call.args.size() == 4 &&
+                       call.args[0] == maskX && call.args[1] == 128 && call.args[2] == 95;
+            };
+            EXPECT_EQ(std::count_if(calls.begin(), calls.end(), mask), c.masked ? 1 : 0) << maskX;
+        }
+    }
+}
+
 // The head texts; fuel flows of four digits show their first three.
 TEST_F(FuelStatus, TheHeadShowsUsableFuelAndBothFuelFlows) {
     simValueCache.fuelTotalLbs.Set(6030);

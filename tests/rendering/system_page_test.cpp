@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -200,6 +201,25 @@ TEST_F(SystemPage, EachStepShowsItsArrowWhileItsOwnConditionHolds) {
         SCOPED_TRACE(c.what);
         SetFold(c.locked, c.blades, c.trim, c.wing);
         EXPECT_TRUE(PageIs(SYSTEM_LAYER_MAINT, MaintenanceLayer(c.arrows)));
+    }
+}
+
+// The labels hold line breaks ("MAINT\nLAYER", "FLT\nRDY"); the record text still has one line a
+// call, each beginning with its call's name.
+TEST_F(SystemPage, ItsRecordTextHasOneLineACall) {
+    for (std::int16_t layer : {SYSTEM_LAYER_OPERATOR, SYSTEM_LAYER_MAINT}) {
+        SCOPED_TRACE(layer);
+        fx.display.systemMode = layer;
+        const RecordedCalls calls = fx.Frame();
+        ASSERT_TRUE(Contains(
+            calls, Expect::String(layer == SYSTEM_LAYER_MAINT ? L"FLT\nRDY" : L"MAINT\nLAYER")));
+        std::istringstream text(zel::gdiplus::Describe(calls));
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(text, line);) lines.push_back(line);
+        ASSERT_EQ(lines.size(), calls.size());
+        for (std::size_t i = 0; i < calls.size(); ++i) {
+            EXPECT_TRUE(lines[i].starts_with(calls[i].op + "(")) << lines[i];
+        }
     }
 }
 
