@@ -120,7 +120,19 @@ void Host::Frame() {
         if (gauge->header().update_routine) gauge->header().update_routine();
         gauge->Callback(PANEL_SERVICE_PRE_UPDATE);
     }
-    for (auto& gauge : gauges_) DrawFrame(*gauge);
+    for (auto& gauge : gauges_) {
+        DrawFrame(*gauge);
+        if (options_.oneDisplayAtATime && gauge->IsDisplay()) FinishPicture(*gauge);
+    }
+}
+
+void Host::FinishPicture(GaugeInstance& gauge) {
+    const int wanted = gauge.pictureCount() + 1;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (gauge.pictureCount() < wanted && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        FrameOf(gauge);
+    }
 }
 
 void Host::FrameOf(GaugeInstance& gauge) {

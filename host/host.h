@@ -27,6 +27,9 @@ struct HostOptions {
     std::vector<std::string> moduleDirs = DefaultModuleDirs();
     // The scheduler module with its exports, or none when it is not loaded.
     std::optional<SchedulerLayout> scheduler = SchedulerLayout{};
+    // Each frame waits for every display's picture before the next display is asked for one,
+    // so that no two displays draw at once.
+    bool oneDisplayAtATime = false;
 };
 
 class Host {
@@ -81,6 +84,8 @@ class Host {
     void StartGauge(GaugeInstance& gauge);
     // The drawing half of a frame for one gauge: generate, pre-draw, draw, its picture.
     void DrawFrame(GaugeInstance& gauge);
+    // Frames of the display alone until it hands over a picture.
+    void FinishPicture(GaugeInstance& gauge);
     // Frames until `done` holds; false when it did not within the time limit.
     bool FramesUntil(const std::function<bool()>& done, double timeoutSeconds);
 

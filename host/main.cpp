@@ -1,5 +1,5 @@
 // panelhost: runs a panel of gauge modules through a scenario script.
-//   panelhost run PANEL.cfg SCRIPT     (SCRIPT "-" reads standard input)
+//   panelhost run [--one-display-at-a-time] PANEL.cfg SCRIPT     (SCRIPT "-" reads standard input)
 // Exits 0 when the script ran to its end, the panel stopped and no module reported a failed
 // assertion; 1 when the script failed, 3 when a module reported one (each on standard error).
 #include <fstream>
@@ -11,11 +11,11 @@
 namespace {
 
 int Usage() {
-    std::cerr << "usage: panelhost run PANEL.cfg SCRIPT\n";
+    std::cerr << "usage: panelhost run [--one-display-at-a-time] PANEL.cfg SCRIPT\n";
     return 2;
 }
 
-int Run(const std::string& panel, const std::string& scriptPath) {
+int Run(const std::string& panel, const std::string& scriptPath, host::HostOptions options) {
     std::ifstream scriptFile;
     if (scriptPath != "-") {
         scriptFile.open(scriptPath);
@@ -25,7 +25,7 @@ int Run(const std::string& panel, const std::string& scriptPath) {
         }
     }
     std::istream& script = scriptPath == "-" ? std::cin : scriptFile;
-    host::Host host;
+    host::Host host(std::move(options));
     host.LoadPanel(panel);
     host.Start();
     host::RunScript(host, script, std::cout);
@@ -41,9 +41,12 @@ int Run(const std::string& panel, const std::string& scriptPath) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4 || std::string(argv[1]) != "run") return Usage();
+    host::HostOptions options;
+    options.oneDisplayAtATime = argc == 5 && std::string(argv[2]) == "--one-display-at-a-time";
+    const int first = options.oneDisplayAtATime ? 3 : 2;
+    if (argc != first + 2 || std::string(argv[1]) != "run") return Usage();
     try {
-        return Run(argv[2], argv[3]);
+        return Run(argv[first], argv[first + 1], std::move(options));
     } catch (const std::exception& error) {
         std::cerr << "panelhost: " << error.what() << "\n";
         return 1;

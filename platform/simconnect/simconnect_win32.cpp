@@ -1,11 +1,59 @@
-// Windows: every SimConnect call is bound on first use to "SimConnect.dll". When the library is
-// absent, every call fails with E_FAIL, so the module runs without its SimConnect client.
+// Windows: every SimConnect call is bound on first use to "SimConnect.dll". The simulator
+// installs it as a side-by-side assembly, so the library is looked for as a client of that
+// assembly finds it: through an activation context made from one of the module's manifests, the
+// newest version first; then on the plain search path (a library beside the simulator). When
+// none loads, every call fails with E_FAIL, so the module runs without its SimConnect client.
+// Bound on the panel thread, on the first call.
+#include "platform/simconnect/assembly_manifests.h"
 #include "platform/simconnect/simconnect.h"
 
 namespace {
 
+constexpr WORD kManifestsNewestFirst[] = {SIMCONNECT_MANIFEST_SP2, SIMCONNECT_MANIFEST_SP1,
+                                          SIMCONNECT_MANIFEST_RTM};
+
+HMODULE OwnModule() {
+    HMODULE module = nullptr;
+    GetModuleHandleExA(
+        GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+        reinterpret_cast<LPCSTR>(&OwnModule), &module);
+    return module;
+}
+
+// The library as the assembly version of the manifest resource gives it; null when that
+// version is not installed.
+HMODULE LoadFromAssembly(HMODULE self, const char* selfPath, WORD manifest) {
+    ACTCTXA request{};
+    request.cbSize = sizeof request;
+    request.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID | ACTCTX_FLAG_HMODULE_VALID;
+    request.lpSource = selfPath;
+    request.lpResourceName = MAKEINTRESOURCEA(manifest);
+    request.hModule = self;
+    HANDLE context = CreateActCtxA(&request);
+    if (context == INVALID_HANDLE_VALUE) return nullptr;
+    HMODULE library = nullptr;
+    ULONG_PTR cookie = 0;
+    if (ActivateActCtx(context, &cookie)) {
+        library = LoadLibraryA("SimConnect.dll");
+        DeactivateActCtx(0, cookie);
+    }
+    ReleaseActCtx(context);
+    return library;
+}
+
+HMODULE FindLibrary() {
+    const HMODULE self = OwnModule();
+    char selfPath[MAX_PATH] = {};
+    if (self != nullptr && GetModuleFileNameA(self, selfPath, MAX_PATH) > 0) {
+        for (WORD manifest : kManifestsNewestFirst) {
+            if (HMODULE library = LoadFromAssembly(self, selfPath, manifest)) return library;
+        }
+    }
+    return LoadLibraryA("SimConnect.dll");
+}
+
 HMODULE Library() {
-    static HMODULE library = LoadLibraryA("SimConnect.dll");
+    static HMODULE library = FindLibrary();
     return library;
 }
 

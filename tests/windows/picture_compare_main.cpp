@@ -1,8 +1,9 @@
 // picture-compare: compares a picture drawn under Wine with the Linux build's picture of the
 // same frame.
-//   picture-compare [--limit N] WINE.png LINUX.png
+//   picture-compare [--limit N] [--blur S] [--distance D] WINE.png LINUX.png
 // Prints one line with the numbers; exits 0 when the largest group of different pixels has at
-// most N pixels, 1 when it has more or the sizes differ, 2 when a file cannot be read.
+// most N pixels (kGroupLimit unless given), 1 when it has more or the sizes differ, 2 when a
+// file cannot be read. --blur and --distance set the tolerance, for measuring it.
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -11,13 +12,18 @@
 
 int main(int argc, char** argv) {
     int limit = windows_run::kGroupLimit;
+    windows_run::Tolerance tolerance;
     int first = 1;
-    if (argc == 5 && std::string(argv[1]) == "--limit") {
-        limit = std::atoi(argv[2]);
-        first = 3;
+    for (; first + 1 < argc && std::string(argv[first]).rfind("--", 0) == 0; first += 2) {
+        const std::string option = argv[first];
+        const double value = std::atof(argv[first + 1]);
+        if (option == "--limit") limit = static_cast<int>(value);
+        if (option == "--blur") tolerance.blur = value;
+        if (option == "--distance") tolerance.colourDistance = static_cast<int>(value);
     }
     if (argc - first != 2) {
-        std::cerr << "usage: picture-compare [--limit N] WINE.png LINUX.png\n";
+        std::cerr
+            << "usage: picture-compare [--limit N] [--blur S] [--distance D] WINE.png LINUX.png\n";
         return 2;
     }
     const auto a = windows_run::ReadPng(argv[first]);
@@ -27,7 +33,7 @@ int main(int argc, char** argv) {
                   << (a.argb.empty() ? argv[first] : argv[first + 1]) << "\n";
         return 2;
     }
-    const auto difference = windows_run::Compare(a, b);
+    const auto difference = windows_run::Compare(a, b, tolerance);
     if (!difference.sameSize) {
         std::cout << argv[first] << ": size " << a.width << " x " << a.height << ", expected "
                   << b.width << " x " << b.height << "\n";

@@ -28,7 +28,8 @@ std::vector<float> Kernel(double sigma) {
 }
 
 // Blurs along one axis: `step` 1 for rows, `width` for columns; the edge pixel repeats.
-Plane BlurAlong(const Plane& in, int width, int height, bool rows, const std::vector<float>& kernel) {
+Plane BlurAlong(const Plane& in, int width, int height, bool rows,
+                const std::vector<float>& kernel) {
     const int reach = static_cast<int>(kernel.size() / 2);
     Plane out(in.size());
     for (int y = 0; y < height; ++y) {
@@ -48,19 +49,41 @@ Plane BlurAlong(const Plane& in, int width, int height, bool rows, const std::ve
 Plane BlurredChannel(const Image& image, int shift, const std::vector<float>& kernel) {
     Plane plane;
     plane.reserve(image.argb.size());
-    for (std::uint32_t pixel : image.argb) plane.push_back(static_cast<float>((pixel >> shift) & 0xFF));
+    for (std::uint32_t pixel : image.argb)
+        plane.push_back(static_cast<float>((pixel >> shift) & 0xFF));
     return BlurAlong(BlurAlong(plane, image.width, image.height, true, kernel), image.width,
                      image.height, false, kernel);
 }
 
+// The largest difference of one colour channel between a's pixel at `at` and b's pixel `offset`
+// pixels further on (same row for a row offset of 0).
+float ChannelDistance(const std::vector<Plane>& a, const std::vector<Plane>& b, std::size_t at,
+                      std::ptrdiff_t offset) {
+    float largest = 0;
+    for (std::size_t channel = 0; channel < a.size(); ++channel) {
+        largest = std::max(largest, std::abs(a[channel][at] - b[channel][at + offset]));
+    }
+    return largest;
+}
+
 std::vector<char> DifferentPixels(const Image& a, const Image& b, const Tolerance& tolerance) {
     const std::vector<float> kernel = Kernel(tolerance.blur);
+    std::vector<Plane> pa, pb;
+    for (int shift = 0; shift < 24; shift += 8) {
+        pa.push_back(BlurredChannel(a, shift, kernel));
+        pb.push_back(BlurredChannel(b, shift, kernel));
+    }
     std::vector<char> different(a.argb.size(), 0);
-    for (int shift = 0; shift < 32; shift += 8) {
-        const Plane pa = BlurredChannel(a, shift, kernel);
-        const Plane pb = BlurredChannel(b, shift, kernel);
-        for (std::size_t i = 0; i < different.size(); ++i) {
-            if (std::abs(pa[i] - pb[i]) > tolerance.colourDistance) different[i] = 1;
+    for (int y = 0; y < a.height; ++y) {
+        for (int x = 0; x < a.width; ++x) {
+            const std::size_t at = static_cast<std::size_t>(y) * a.width + x;
+            float best = ChannelDistance(pa, pb, at, 0);
+            if (y + tolerance.textDrop < a.height) {
+                best = std::min(
+                    best,
+                    ChannelDistance(pa, pb, at, std::ptrdiff_t{a.width} * tolerance.textDrop));
+            }
+            different[at] = best > tolerance.colourDistance;
         }
     }
     return different;

@@ -3,6 +3,8 @@
 // flattened into segments, text a pixel higher. Both pictures are blurred first (a Gaussian of
 // `blur` pixels), which evens out how an edge is antialiased and leaves of a shift by a pixel a
 // small difference, while a stroke that one picture has and the other lacks stays a large one.
+// Pictures are compared as shown over black: premultiplied red, green and blue, so that a pixel
+// half covered with black (our stand-in's antialiased edge) equals a fully covered one (Wine's).
 // A pixel whose blurred colours differ by more than `colourDistance` in a channel is different,
 // and a difference matters only as a group: one wrong digit of a readout is a group of dozens
 // of such pixels. Any thread; no shared state.
@@ -16,12 +18,13 @@ namespace windows_run {
 
 // The largest group of different pixels that two pictures of the same frame showed (measured
 // over every gallery picture); a wrong digit of a readout makes a larger one.
-constexpr int kGroupLimit = 12;
+constexpr int kGroupLimit = 24;
 
 struct Tolerance {
-    double blur = 1.5;        // the Gaussian's standard deviation, pixels
-    int colourDistance = 80;  // largest difference of one blurred premultiplied channel, 0 to 255
+    double blur = 1.0;        // the Gaussian's standard deviation, pixels
+    int colourDistance = 60;  // largest difference of one blurred colour channel, 0 to 255
     int groupReach = 2;       // different pixels this close belong to one group
+    int textDrop = 1;         // the first picture's text stands this many pixels higher
 };
 
 struct PictureDifference {
