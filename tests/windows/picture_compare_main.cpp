@@ -1,6 +1,6 @@
 // picture-compare: compares a picture drawn under Wine with the Linux build's picture of the
 // same frame.
-//   picture-compare [--limit N] [--blur S] [--distance D] WINE.png LINUX.png
+//   picture-compare [--limit N] [--blur S] [--distance D] [--drop P] WINE.png LINUX.png
 // Prints one line with the numbers; exits 0 when the largest group of different pixels has at
 // most N pixels (kGroupLimit unless given), 1 when it has more or the sizes differ, 2 when a
 // file cannot be read. --blur and --distance set the tolerance, for measuring it.
@@ -20,10 +20,11 @@ int main(int argc, char** argv) {
         if (option == "--limit") limit = static_cast<int>(value);
         if (option == "--blur") tolerance.blur = value;
         if (option == "--distance") tolerance.colourDistance = static_cast<int>(value);
+        if (option == "--drop") tolerance.textDrop = static_cast<int>(value);
     }
     if (argc - first != 2) {
         std::cerr
-            << "usage: picture-compare [--limit N] [--blur S] [--distance D] WINE.png LINUX.png\n";
+            << "usage: picture-compare [--limit N] [--blur S] [--distance D] [--drop P] WINE.png LINUX.png\n";
         return 2;
     }
     const auto a = windows_run::ReadPng(argv[first]);

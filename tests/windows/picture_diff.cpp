@@ -56,7 +56,7 @@ Plane BlurredChannel(const Image& image, int shift, const std::vector<float>& ke
 }
 
 // The largest difference of one colour channel between a's pixel at `at` and b's pixel `offset`
-// pixels further on (same row for a row offset of 0).
+// pixels further on.
 float ChannelDistance(const std::vector<Plane>& a, const std::vector<Plane>& b, std::size_t at,
                       std::ptrdiff_t offset) {
     float largest = 0;
@@ -78,10 +78,8 @@ std::vector<char> DifferentPixels(const Image& a, const Image& b, const Toleranc
         for (int x = 0; x < a.width; ++x) {
             const std::size_t at = static_cast<std::size_t>(y) * a.width + x;
             float best = ChannelDistance(pa, pb, at, 0);
-            if (y + tolerance.textDrop < a.height) {
-                best = std::min(
-                    best,
-                    ChannelDistance(pa, pb, at, std::ptrdiff_t{a.width} * tolerance.textDrop));
+            for (int drop = 1; drop <= tolerance.textDrop && y + drop < a.height; ++drop) {
+                best = std::min(best, ChannelDistance(pa, pb, at, std::ptrdiff_t{a.width} * drop));
             }
             different[at] = best > tolerance.colourDistance;
         }

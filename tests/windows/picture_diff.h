@@ -5,9 +5,10 @@
 // small difference, while a stroke that one picture has and the other lacks stays a large one.
 // Pictures are compared as shown over black: premultiplied red, green and blue, so that a pixel
 // half covered with black (our stand-in's antialiased edge) equals a fully covered one (Wine's).
-// A pixel whose blurred colours differ by more than `colourDistance` in a channel is different,
-// and a difference matters only as a group: one wrong digit of a readout is a group of dozens
-// of such pixels. Any thread; no shared state.
+// A pixel whose blurred colours differ by more than `colourDistance` in a channel, both where it
+// stands and `textDrop` pixels lower in the second picture, is different, and a difference
+// matters only as a group: one wrong digit of a readout is a group of dozens of such pixels.
+// Any thread; no shared state.
 #pragma once
 
 #include <string>
@@ -16,15 +17,18 @@
 
 namespace windows_run {
 
-// The largest group of different pixels that two pictures of the same frame showed (measured
-// over every gallery picture); a wrong digit of a readout makes a larger one.
+// The largest group of different pixels allowed where a page has no wrapped labels, no rolling
+// drums and no arcs of its own (the PFD page of the demo flight shows 17 under Wine); the
+// clock's minutes one off make a group of 37 there. Pages whose labels wrap (Wine advances
+// wrapped lines by about a pixel less) or whose drums roll have their measured limit in
+// tests/windows/picture_tolerances.txt.
 constexpr int kGroupLimit = 24;
 
 struct Tolerance {
     double blur = 1.0;        // the Gaussian's standard deviation, pixels
     int colourDistance = 60;  // largest difference of one blurred colour channel, 0 to 255
     int groupReach = 2;       // different pixels this close belong to one group
-    int textDrop = 1;         // the first picture's text stands this many pixels higher
+    int textDrop = 1;         // the first picture's text may stand this many pixels higher
 };
 
 struct PictureDifference {
