@@ -23,8 +23,8 @@ int main(int argc, char** argv) {
         if (option == "--drop") tolerance.textDrop = static_cast<int>(value);
     }
     if (argc - first != 2) {
-        std::cerr
-            << "usage: picture-compare [--limit N] [--blur S] [--distance D] [--drop P] WINE.png LINUX.png\n";
+        std::cerr << "usage: picture-compare [--limit N] [--blur S] [--distance D] [--drop P] "
+                     "WINE.png LINUX.png\n";
         return 2;
     }
     const auto a = windows_run::ReadPng(argv[first]);
