@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "host/module_loader.h"
+#include "host/win32/program_folder.h"
 
 namespace host {
 namespace {
@@ -49,9 +50,7 @@ std::string ModuleFileName(const std::string& name) {
 }
 
 std::vector<std::string> DefaultModuleDirs() {
-    char program[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, program, MAX_PATH);
-    return {(std::filesystem::path(program).parent_path().parent_path() / "modules").string()};
+    return {(ProgramFolder().parent_path() / "modules").string()};
 }
 
 }  // namespace host

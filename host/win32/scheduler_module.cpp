@@ -6,6 +6,7 @@
 
 #include "host/scheduler_module.h"
 #include "host/sim.h"
+#include "host/win32/program_folder.h"
 #include "platform/os.h"
 
 namespace host {
@@ -23,16 +24,10 @@ double __cdecl SimulationClock(int exportNumber) {
     return Sim::Current().clock;
 }
 
-std::string LibraryBesideProgram(const char* file) {
-    char program[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, program, MAX_PATH);
-    return (std::filesystem::path(program).parent_path() / file).string();
-}
-
 }  // namespace
 
 SchedulerModule::SchedulerModule(const SchedulerLayout&) {
-    HMODULE library = LoadLibraryA(LibraryBesideProgram("simscheduler.dll").c_str());
+    HMODULE library = LoadLibraryA((ProgramFolder() / "simscheduler.dll").string().c_str());
     if (library == nullptr) throw std::runtime_error("cannot load simscheduler.dll");
     auto setSource = reinterpret_cast<void(__cdecl*)(ClockSource)>(
         reinterpret_cast<void*>(GetProcAddress(library, "SetClockSource")));

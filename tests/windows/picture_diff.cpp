@@ -27,7 +27,7 @@ std::vector<float> Kernel(double sigma) {
     return weights;
 }
 
-// Blurs along one axis: `step` 1 for rows, `width` for columns; the edge pixel repeats.
+// Blurs along the rows when `rows`, else along the columns; the edge pixel repeats.
 Plane BlurAlong(const Plane& in, int width, int height, bool rows,
                 const std::vector<float>& kernel) {
     const int reach = static_cast<int>(kernel.size() / 2);
